@@ -1,0 +1,8 @@
+find_package(Threads REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(PNG REQUIRED)
+find_package(Poco REQUIRED Foundation)
+find_package(OpenGL REQUIRED)
+find_package(GLEW REQUIRED)
+find_package(SDL2 REQUIRED)
+find_package(GTest REQUIRED)

@@ -1,0 +1,112 @@
+#include "platform/win32/PowerInformation.h"
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace win32 {
+namespace {
+
+template <class T>
+T readFirst(const fs::path& file) {
+    T value{};
+    std::ifstream(file) >> value;
+    return value;
+}
+
+// The kernel counts in kHz and in micro-units of energy or charge; Windows in MHz and milli-units.
+ULONG readThousands(const fs::path& file) {
+    return static_cast<ULONG>(readFirst<uint64_t>(file) / 1000);
+}
+
+std::vector<ULONG> readCpuInfoMhz(const fs::path& root) {
+    std::vector<ULONG> clocks;
+    std::ifstream file(root / "proc/cpuinfo");
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("cpu MHz", 0) != 0) continue;
+        std::istringstream value(line.substr(line.find(':') + 1));
+        value.imbue(std::locale::classic());
+        double mhz = 0;
+        value >> mhz;
+        clocks.push_back(static_cast<ULONG>(std::lround(mhz)));
+    }
+    return clocks;
+}
+
+void addBattery(SYSTEM_BATTERY_STATE& state, const fs::path& supply) {
+    const std::string unit = readThousands(supply / "energy_full") != 0 ? "energy" : "charge";
+    const auto status = readFirst<std::string>(supply / "status");
+    state.BatteryPresent = true;
+    state.Charging |= status == "Charging";
+    state.Discharging |= status == "Discharging";
+    state.MaxCapacity += readThousands(supply / (unit + "_full"));
+    state.RemainingCapacity += readThousands(supply / (unit + "_now"));
+}
+
+}  // namespace
+
+std::vector<PROCESSOR_POWER_INFORMATION> readProcessors(const fs::path& root, ULONG count) {
+    std::vector<PROCESSOR_POWER_INFORMATION> processors(count);
+    std::vector<ULONG> cpuInfoMhz;
+    for (ULONG i = 0; i < count; ++i) {
+        PROCESSOR_POWER_INFORMATION& processor = processors[i];
+        const fs::path cpufreq = root / "sys/devices/system/cpu" / ("cpu" + std::to_string(i)) / "cpufreq";
+        processor.Number = i;
+        processor.CurrentMhz = readThousands(cpufreq / "scaling_cur_freq");
+        processor.MaxMhz = readThousands(cpufreq / "cpuinfo_max_freq");
+        if (processor.CurrentMhz == 0) {
+            // Virtual machines have no cpufreq.
+            if (cpuInfoMhz.empty()) cpuInfoMhz = readCpuInfoMhz(root);
+            if (i < cpuInfoMhz.size()) processor.CurrentMhz = cpuInfoMhz[i];
+        }
+        if (processor.MaxMhz == 0) processor.MaxMhz = processor.CurrentMhz;
+        processor.MhzLimit = processor.MaxMhz;
+    }
+    return processors;
+}
+
+SYSTEM_BATTERY_STATE readBattery(const fs::path& root) {
+    SYSTEM_BATTERY_STATE state{};
+    std::error_code missing;
+    for (const fs::path& supply : fs::directory_iterator(root / "sys/class/power_supply", missing)) {
+        // The battery of a mouse or a keyboard has the scope "Device".
+        const bool powersMachine = readFirst<std::string>(supply / "scope") != "Device";
+        if (powersMachine && readFirst<std::string>(supply / "type") == "Battery") addBattery(state, supply);
+    }
+    state.AcOnLine = !state.Discharging;
+    return state;
+}
+
+}  // namespace win32
+
+namespace {
+
+constexpr NTSTATUS kSuccess = 0;
+constexpr auto kInvalidParameter = static_cast<NTSTATUS>(0xC000000D);
+constexpr auto kBufferTooSmall = static_cast<NTSTATUS>(0xC0000023);
+
+NTSTATUS deliver(const void* records, size_t size, void* output, ULONG outputSize) {
+    if (outputSize < size) return kBufferTooSmall;
+    std::memcpy(output, records, size);
+    return kSuccess;
+}
+
+}  // namespace
+
+NTSTATUS CallNtPowerInformation(POWER_INFORMATION_LEVEL level, void*, ULONG, void* output, ULONG outputSize) {
+    if (level == ProcessorInformation) {
+        SYSTEM_INFO system;
+        GetSystemInfo(&system);
+        const auto processors = win32::readProcessors("/", system.dwNumberOfProcessors);
+        return deliver(processors.data(), processors.size() * sizeof(processors[0]), output, outputSize);
+    }
+    if (level == SystemBatteryState) {
+        const SYSTEM_BATTERY_STATE battery = win32::readBattery("/");
+        return deliver(&battery, sizeof(battery), output, outputSize);
+    }
+    return kInvalidParameter;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace support {
+
+// The build's bin/ and its complete read path, each ending in a separator.
+std::string binDir();
+std::string dataDir();
+
+std::string readFile(const std::string& path);
+
+// A fresh directory, removed with all that it holds.
+class TempDir {
+public:
+    TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir();
+
+    // The path of an entry; without a name, the directory itself with a separator at its end.
+    std::string path(const std::string& name = "") const { return root + name; }
+
+    // Creates the folders on the way, and returns the file's path.
+    std::string write(const std::string& name, const std::string& bytes) const;
+
+private:
+    std::string root;
+};
+
+}  // namespace support
