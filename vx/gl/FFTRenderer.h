@@ -17,15 +17,13 @@ class FFTRenderer : public GL_BaseRenderer {
 public:
     ~FFTRenderer() override;
 
-    // Once, after setVersions, with the size of the view. It takes the place of the inherited `init`.
+    // Once, after setVersions, with the size of the view. The inherited `init` prepares no ocean.
     void init(int width, int height);
     using GL_BaseRenderer::init;
 
-    // The two 512 x 512 RGBA32F images that shape the water; the renderer keeps them. Null before `init`.
-    // Each covers 2000 x 2000 world units and tiles; its columns run along x and its rows along z. Zeros are a calm
-    // sea.
-    //   displacement: (dx, height, dz, unused), which moves the point (x, 0, z) to (x + dx, height, z + dz)
-    //   normal:       the unit normal, and the Jacobian of the horizontal displacement (1 flat, 0 at a pinched crest)
+    // The two 512 x 512 RGBA32F images that shape the water: the renderer's own, and null before `init`. Each tiles
+    // every 2000 world units, with x along a row and z from row to row. The displacement (dx, height, dz) moves the
+    // point (x, 0, z) to (x + dx, height, z + dz); the normal has unit length. Images of zeros are a calm sea.
     Texture2D* displacementTexture() const { return texDisp.get(); }
     Texture2D* normalTexture() const { return texNorm.get(); }
 
