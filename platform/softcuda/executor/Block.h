@@ -7,6 +7,8 @@ namespace softcuda {
 
 // The memory behind one segment of the generic address space. It is empty where there is none.
 struct Region {
+    std::byte* at(unsigned lane, uint32_t offset) const { return bytes + lane * laneStride + offset; }
+
     Space space = Space::Global;
     std::byte* bytes = nullptr;
     size_t size = 0;

@@ -101,6 +101,20 @@ uint32_t permute(uint32_t low, uint32_t high, uint32_t selector) {
     return result;
 }
 
+// Every address is such a sum. Adding the halves as they lie is twice as fast as joining and parting them.
+void addLong(Warp& warp, const Instruction& instruction) {
+    const Row* a = warp.row(instruction.rows[1]);
+    const Row* b = warp.row(instruction.rows[2]);
+    Row low;
+    Row high;
+    for (unsigned lane = 0; lane < kWarpSize; ++lane) {
+        low.lanes[lane] = a[0].lanes[lane] + b[0].lanes[lane];
+        high.lanes[lane] = a[1].lanes[lane] + b[1].lanes[lane] + (low.lanes[lane] < a[0].lanes[lane]);
+    }
+    warp.assign(instruction.rows[0], low);
+    warp.assign(instruction.rows[0] + 1, high);
+}
+
 using Widenable = Numbers<int16_t, int32_t, uint16_t, uint32_t>;
 using Words = Numbers<int32_t, uint32_t>;
 using LongIntegers = Numbers<int32_t, int64_t, uint32_t, uint64_t>;
@@ -110,6 +124,7 @@ using Logical =
 
 void defineArithmetic(Forms& forms) {
     SOFTCUDA_DEFINE("add", add, Integers);
+    for (const char* spelling : {"add.s64", "add.u64"}) forms.at(spelling).operation = addLong;
     SOFTCUDA_DEFINE("sub", subtract, Integers);
     SOFTCUDA_DEFINE("neg", negate, SignedIntegers);
     SOFTCUDA_DEFINE("abs", absolute, SignedIntegers);

@@ -18,22 +18,45 @@ Region regionFor(const Warp& warp, const Instruction& instruction, uint32_t segm
     return region;
 }
 
-// Calls visit(lane, bytes) for each active lane. The lanes mostly share a segment, which is then looked up once.
+// Whether the accesses of all 32 lanes are aligned and lie in the region of one segment. It also gives their offsets,
+// and is written without branches and in 32 bits so that it vectorises.
+bool allFit(const Row* base, uint64_t displacement, uint32_t size, uint32_t segment, const Region& region,
+            Row& offsets) {
+    if (region.size < size) return false;
+    const auto lastOffset = static_cast<uint32_t>(region.size - size);
+    uint32_t misfit = 0;
+    for (unsigned lane = 0; lane < kWarpSize; ++lane) {
+        const uint32_t offset = base[0].lanes[lane] + offsetOf(displacement);
+        const uint32_t carry = offset < offsetOf(displacement);
+        misfit |= (base[1].lanes[lane] + segmentOf(displacement) + carry) ^ segment;
+        misfit |= (offset & (size - 1)) | uint32_t{offset > lastOffset};
+        offsets.lanes[lane] = offset;
+    }
+    return misfit == 0;
+}
+
+// Calls visit(lane, bytes) for each active lane.
 template <size_t kSize, class Visit>
 void forEachAccess(const Warp& warp, const Instruction& instruction, Access access, Visit visit) {
     const Row* base = warp.row(instruction.rows[0]);
-    const uint64_t displacement = instruction.immediate;
-    uint32_t segment = 0;  // no memory lies in this one, as the empty region says
-    Region region;
+    const auto addressOf = [&](unsigned lane) { return readLane<uint64_t>(base, lane) + instruction.immediate; };
+    uint32_t segment = segmentOf(addressOf(firstLane(warp.active())));
+    Region region = regionFor(warp, instruction, segment, access);
+
+    Row offsets;
+    if (warp.active() == kAllLanes && allFit(base, instruction.immediate, kSize, segment, region, offsets)) {
+        for (unsigned lane = 0; lane < kWarpSize; ++lane) visit(lane, region.at(lane, offsets.lanes[lane]));
+        return;
+    }
     forEachLane(warp.active(), [&](unsigned lane) {
-        const uint64_t address = readLane<uint64_t>(base, lane) + displacement;
+        const uint64_t address = addressOf(lane);
         if (segmentOf(address) != segment) {
             segment = segmentOf(address);
             region = regionFor(warp, instruction, segment, access);
         }
         require(address % kSize == 0, CUDA_ERROR_MISALIGNED_ADDRESS);
-        require(size_t{offsetOf(address)} + kSize <= region.size, CUDA_ERROR_ILLEGAL_ADDRESS);
-        visit(lane, region.bytes + lane * region.laneStride + offsetOf(address));
+        require(fits(offsetOf(address), kSize, region.size), CUDA_ERROR_ILLEGAL_ADDRESS);
+        visit(lane, region.at(lane, offsetOf(address)));
     });
 }
 
@@ -98,7 +121,7 @@ template <class Visit>
 void forEachObject(const Warp& warp, const Instruction& instruction, Visit visit) {
     const Row* handles = warp.row(instruction.rows[0]);
     for (LaneMask left = warp.active(); left != 0;) {
-        const auto handle = readLane<uint64_t>(handles, __builtin_ctz(left));
+        const auto handle = readLane<uint64_t>(handles, firstLane(left));
         LaneMask lanes = 0;
         forEachLane(left,
                     [&](unsigned lane) { lanes |= LaneMask{readLane<uint64_t>(handles, lane) == handle} << lane; });

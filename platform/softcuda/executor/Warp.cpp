@@ -5,56 +5,46 @@
 
 namespace softcuda {
 
-constexpr uint32_t kNowhere = std::numeric_limits<uint32_t>::max();
-
-void Warp::restart() {
-    parked = threads;
-    positions.fill(0);
-}
-
 bool Warp::runToBarrier(const Instruction* code) {
-    LaneMask waiting = 0;
-    while (const LaneMask ready = parked & ~waiting) {
-        uint32_t earliest = kNowhere;
-        forEachLane(ready, [&](unsigned lane) { earliest = std::min(earliest, positions[lane]); });
-
-        uint32_t meeting = kNowhere;
-        active_ = 0;
-        forEachLane(ready, [&](unsigned lane) {
-            if (positions[lane] == earliest) {
-                active_ |= 1u << lane;
-            } else {
-                meeting = std::min(meeting, positions[lane]);
-            }
-        });
-        parked &= ~active_;
-        waiting |= runPath(code, earliest, meeting);
+    ready.swap(waiting);
+    while (!ready.empty()) {
+        const Path earliest = ready.back();
+        ready.pop_back();
+        active_ = earliest.lanes;
+        runPath(code, earliest.position);
     }
-    return waiting != 0;
+    return !waiting.empty();
 }
 
-// Runs the active lanes until they part, reach the position where others are parked, or stop. Returns those that have
-// stopped at a barrier.
-LaneMask Warp::runPath(const Instruction* code, uint32_t position, uint32_t meeting) {
+void Warp::join(Paths& paths, Path path) {
+    const auto place =
+        std::find_if(paths.begin(), paths.end(), [&](Path other) { return other.position <= path.position; });
+    if (place != paths.end() && place->position == path.position) {
+        place->lanes |= path.lanes;
+    } else {
+        paths.insert(place, path);
+    }
+}
+
+// Runs the active lanes until they stop, part, or are no longer the earliest.
+void Warp::runPath(const Instruction* code, uint64_t position) {
+    const uint64_t meeting = ready.empty() ? std::numeric_limits<uint64_t>::max() : ready.back().position;
     while (position < meeting) {
         const Instruction& instruction = code[position++];
         if (instruction.flow == Flow::Next) {
             instruction.operation(*this, instruction);
         } else if (instruction.flow == Flow::Exit) {
-            return 0;
+            return;
         } else if (instruction.flow == Flow::Barrier) {
-            park(active_, position);
-            return active_;
+            return join(waiting, {position, active_});
         } else if (const LaneMask taking = lanesTaking(instruction); taking == active_) {
-            position = static_cast<uint32_t>(instruction.immediate);
+            position = instruction.immediate;
         } else if (taking != 0) {
-            park(taking, static_cast<uint32_t>(instruction.immediate));
-            active_ &= ~taking;
-            break;
+            join(ready, {instruction.immediate, taking});
+            return join(ready, {position, active_ & ~taking});
         }
     }
-    park(active_, position);
-    return 0;
+    join(ready, {position, active_});
 }
 
 LaneMask Warp::lanesTaking(const Instruction& branch) const {
@@ -62,11 +52,6 @@ LaneMask Warp::lanesTaking(const Instruction& branch) const {
     LaneMask set = 0;
     for (unsigned lane = 0; lane < kWarpSize; ++lane) set |= LaneMask{readLane<bool>(predicate, lane)} << lane;
     return active_ & (branch.flow == Flow::BranchIf ? set : ~set);
-}
-
-void Warp::park(LaneMask lanes, uint32_t position) {
-    forEachLane(lanes, [&](unsigned lane) { positions[lane] = position; });
-    parked |= lanes;
 }
 
 void Warp::fill(RowIndex index, uint32_t value) const {

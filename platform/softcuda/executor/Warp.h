@@ -44,9 +44,13 @@ void writeLane(Row* rows, unsigned lane, T value) {
     }
 }
 
+inline unsigned firstLane(LaneMask lanes) {
+    return __builtin_ctz(lanes);
+}
+
 template <class Visit>
 void forEachLane(LaneMask lanes, Visit visit) {
-    for (; lanes != 0; lanes &= lanes - 1) visit(static_cast<unsigned>(__builtin_ctz(lanes)));
+    for (; lanes != 0; lanes &= lanes - 1) visit(firstLane(lanes));
 }
 
 // 32 threads that run together. Where they part at a branch, those at the earliest instruction run first, so that they
@@ -57,7 +61,7 @@ public:
     Warp(Block& block, Row* registers, std::byte* local, LaneMask threads)
         : block(block), local(local), registers(registers), threads(threads) {}
 
-    void restart();
+    void restart() { waiting.assign(1, {0, threads}); }
 
     // Runs until every thread has ended or waits at a barrier. Returns whether any waits; the next call lets it pass.
     bool runToBarrier(const Instruction* code);
@@ -79,16 +83,23 @@ public:
     std::byte* const local;  // the first lane's; those of the others follow
 
 private:
-    void assignSome(RowIndex index, const Row& values) const;
+    // Lanes that go on at the same instruction.
+    struct Path {
+        uint64_t position;
+        LaneMask lanes;
+    };
+    using Paths = std::vector<Path>;  // the earliest last
+
+    static void join(Paths& paths, Path path);
+    void runPath(const Instruction* code, uint64_t position);
     LaneMask lanesTaking(const Instruction& branch) const;
-    void park(LaneMask lanes, uint32_t position);
-    LaneMask runPath(const Instruction* code, uint32_t position, uint32_t meeting);
+    void assignSome(RowIndex index, const Row& values) const;
 
     Row* const registers;
     const LaneMask threads;  // not all lanes in a block's last warp
     LaneMask active_ = 0;
-    LaneMask parked = 0;  // lanes that go on at their entry of `positions`
-    std::array<uint32_t, kWarpSize> positions{};
+    Paths ready;
+    Paths waiting;  // at a barrier
 };
 
 }  // namespace softcuda

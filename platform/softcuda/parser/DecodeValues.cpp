@@ -191,7 +191,8 @@ void decodeAddressConversion(Statement& statement) {
     const RowIndex target = statement.target(typeOf<uint64_t>()).row;
     statement.comma();
     const RowIndex address = readAddressOrValue(statement, typeOf<uint64_t>());
-    statement.emit(fromGeneric ? "sub.u64" : "add.u64", {target, address, statement.builder.literal(windowOf(space))});
+    const char* form = space == Space::Global ? "mov.u64" : fromGeneric ? "sub.u64" : "add.u64";
+    statement.emit(form, {target, address, statement.builder.literal(windowOf(space))});
 }
 
 }  // namespace softcuda
