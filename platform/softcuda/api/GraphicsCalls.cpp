@@ -32,7 +32,7 @@ CUresult cuGraphicsGLRegisterBuffer(CUgraphicsResource* resource, unsigned buffe
 
 CUresult cuGraphicsGLRegisterImage(CUgraphicsResource* resource, unsigned texture, unsigned target, unsigned flags) {
     return produce(resource, [&](Context& context) {
-        require(target == gl::kTexture2D, CUDA_ERROR_NOT_SUPPORTED);
+        require(target == gl::kTexture2D);
         return context.resources.add(GraphicsResource::ofTexture(context.memory, texture, flags));
     });
 }

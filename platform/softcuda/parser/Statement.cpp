@@ -111,19 +111,21 @@ RowIndex Statement::source(Type type, Width width) {
 
 Statement::Address Statement::address(Space space) {
     lexer.expect("[");
-    RowIndex base = 0;
-    if (const auto location = variable()) {
-        if (space != Space::Generic && space != location->space) lexer.fail("the variable lies in another space");
-        space = location->space;
-        base = location->address;
-    } else if (const auto narrow = builder.findRegister(lexer.peek()); narrow && narrow->type.bits == 32) {
-        base = emit("cvt.u64.u32", {builder.temporary(), source(typeOf<uint32_t>())});
-    } else {
-        base = source(typeOf<uint64_t>());
-    }
+    const auto location = variable();
+    if (location && space != Space::Generic && space != location->space)
+        lexer.fail("the variable lies in another space");
+    const auto named = location ? std::nullopt : builder.findRegister(lexer.peek());
+    const Type type = named && named->type.bits == 32 ? typeOf<uint32_t>() : typeOf<uint64_t>();
+    const RowIndex base = location ? location->address : source(type);
     const uint64_t displacement = lexer.displacement();
     lexer.expect("]");
-    return {base, windowOf(space) + displacement};
+
+    const uint64_t window = windowOf(location ? location->space : space);
+    if (type.bits == 64) return {base, window + displacement};
+
+    // A 32-bit address wraps before it is widened.
+    const RowIndex sum = emit("add.u32", {builder.temporary(), base, builder.literal(displacement)});
+    return {emit("cvt.u64.u32", {sum, sum}), window};
 }
 
 std::optional<KernelBuilder::Location> Statement::variable() {
