@@ -191,8 +191,12 @@ void decodeAddressConversion(Statement& statement) {
     const RowIndex target = statement.target(typeOf<uint64_t>()).row;
     statement.comma();
     const RowIndex address = readAddressOrValue(statement, typeOf<uint64_t>());
-    const char* form = space == Space::Global ? "mov.u64" : fromGeneric ? "sub.u64" : "add.u64";
-    statement.emit(form, {target, address, statement.builder.literal(windowOf(space))});
+    if (space == Space::Global) {
+        statement.emit("mov.u64", {target, address});
+    } else {
+        const uint64_t shift = fromGeneric ? 0 - windowOf(space) : windowOf(space);
+        statement.emit("add.u64", {target, address, statement.builder.literal(shift)});
+    }
 }
 
 }  // namespace softcuda

@@ -165,6 +165,16 @@ TEST(Driver, UnloadsWholeAndStartsAfresh) {
     EXPECT_EQ(cuDeviceGetCount(&count), CUDA_ERROR_NOT_INITIALIZED);
 }
 
+TEST(Driver, AnswersToTheDefaultNameOnceItIsLoadedByItsPath) {
+    drvbindFree();
+    HMODULE library = LoadLibraryA(softwareDriverPath().c_str());
+    std::string loadedFrom;
+    ASSERT_EQ(drvbindInit(nullptr, &loadedFrom), 0);
+    EXPECT_EQ(loadedFrom, "nvcuda.dll");
+    EXPECT_EQ(reinterpret_cast<void*>(cuInit), reinterpret_cast<void*>(GetProcAddress(library, "cuInit")));
+    FreeLibrary(library);
+}
+
 #ifdef __linux__
 TEST(Driver, EndsItsThreadsWithTheLastContext) {
     const auto threadCount = [] { return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}); };

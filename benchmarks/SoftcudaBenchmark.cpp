@@ -1,15 +1,9 @@
 // The 15 launches of one ocean step on the software driver, with the process held to a number of processors.
 
 #include <benchmark/benchmark.h>
-
-#include <bitset>
-#include <random>
-
-#ifdef _WIN32
-#include <windows.h>
-#else
 #include <sched.h>
-#endif
+
+#include <random>
 
 #include "unittests/platform/softcuda/TestDevice.h"
 #include "unittests/support/Files.h"
@@ -21,29 +15,20 @@ constexpr int kSpectrumSide = kSide + 1;
 constexpr Shape kTiles = {{kSide / 16, kSide / 16}, {16, 16}};
 constexpr Shape kRows = {{kSide}, {64}};
 
-using Processors = std::bitset<64>;
-
-// Holds the process to these processors, and returns those that it had.
-Processors swapAffinity(Processors wanted) {
-#ifdef _WIN32
-    DWORD_PTR before = 0;
-    DWORD_PTR system = 0;
-    GetProcessAffinityMask(GetCurrentProcess(), &before, &system);
-    SetProcessAffinityMask(GetCurrentProcess(), wanted.to_ullong() & system);
-    return before;
-#else
-    cpu_set_t set;
-    sched_getaffinity(0, sizeof(set), &set);
-    Processors before;
-    for (size_t i = 0; i < before.size(); ++i) before[i] = CPU_ISSET(i, &set);
-    CPU_ZERO(&set);
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        if (wanted[i]) CPU_SET(i, &set);
+// Holds the process to the first few of its processors while it lives.
+class Affinity {
+public:
+    explicit Affinity(int64_t count) {
+        sched_getaffinity(0, sizeof(before), &before);
+        cpu_set_t fewer = before;
+        for (int processor = CPU_SETSIZE - 1; CPU_COUNT(&fewer) > count; --processor) CPU_CLR(processor, &fewer);
+        sched_setaffinity(0, sizeof(fewer), &fewer);
     }
-    sched_setaffinity(0, sizeof(set), &set);
-    return before;
-#endif
-}
+    ~Affinity() { sched_setaffinity(0, sizeof(before), &before); }
+
+private:
+    cpu_set_t before;
+};
 
 CUfunction oceanKernel(const std::string& module, const char* name) {
     return kernelInFile(support::dataDir() + "src_cu/ocean/" + module + "_v75_m64_cc53.ptx", name);
@@ -93,11 +78,10 @@ private:
 };
 
 void oceanStep(benchmark::State& state) {
-    const Processors before = swapAffinity((1ull << state.range(0)) - 1);
+    const Affinity affinity(state.range(0));
     const Ocean ocean;
     float time = 0;
     for (auto _ : state) ocean.step(time += 0.05f);
-    swapAffinity(before);
 }
 
 BENCHMARK(oceanStep)
