@@ -1,0 +1,33 @@
+#include "vx/cu/CUException.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vx::cu {
+namespace {
+
+// The 48 codes that results name. Those who read results match these texts, so newer codes stay "unknown".
+constexpr struct {
+    unsigned first, last;
+} kNamedCodes[] = {{0, 8},     {100, 101}, {200, 202}, {205, 216}, {300, 304}, {400, 400},
+                   {500, 500}, {600, 600}, {700, 705}, {708, 713}, {716, 716}, {719, 719}};
+
+bool isNamed(unsigned code) {
+    return std::any_of(std::begin(kNamedCodes), std::end(kNamedCodes),
+                       [code](const auto& range) { return range.first <= code && code <= range.last; });
+}
+
+}  // namespace
+
+CUException::CUException(const std::string& errorName, std::string file, unsigned line)
+    : Exception("CUDA error: [" + errorName + "]", std::move(file), line) {}
+
+std::string cuResultName(const CUresult& result) {
+#define NAME_OF(name, value) \
+    case name: return #name;
+    switch (isNamed(result) ? result : CUDA_ERROR_UNKNOWN) { DRVBIND_RESULTS(NAME_OF) }
+#undef NAME_OF
+    return "CUDA_ERROR_UNKNOWN";
+}
+
+}  // namespace vx::cu
