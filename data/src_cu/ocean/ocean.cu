@@ -63,8 +63,7 @@ KERNEL updateHeightMap(const Complex* height, const Complex* displacementX, cons
                 displacementZ[index].re * scale * kChoppiness, 0.0f});
 }
 
-// Writes the unit normal of the height field, and in the fourth channel how much the displacement stretches the
-// surface: 1 on flat water, 0 and below where a crest folds over.
+// Writes the unit normal of the height field as (x, y, z, 0), with y up.
 KERNEL updateNormalMap(TextureObject heightImage, SurfaceObject normalImage) {
     const unsigned n = globalWidth();
     const unsigned x = globalX();
@@ -72,16 +71,14 @@ KERNEL updateNormalMap(TextureObject heightImage, SurfaceObject normalImage) {
 
     // The sea tiles, but the texture object clamps. N is a power of two.
     const unsigned wrap = n - 1;
-    const Float4 left = readTexel(heightImage, (x - 1) & wrap, y);
-    const Float4 right = readTexel(heightImage, (x + 1) & wrap, y);
-    const Float4 back = readTexel(heightImage, x, (y - 1) & wrap);
-    const Float4 front = readTexel(heightImage, x, (y + 1) & wrap);
+    const float left = readTexel(heightImage, (x - 1) & wrap, y).y;
+    const float right = readTexel(heightImage, (x + 1) & wrap, y).y;
+    const float back = readTexel(heightImage, x, (y - 1) & wrap).y;
+    const float front = readTexel(heightImage, x, (y + 1) & wrap).y;
 
-    const float perUnit = n * (0.5f / kPatchLength);
-    const Float4 alongX = {(right.x - left.x) * perUnit, (right.y - left.y) * perUnit, (right.z - left.z) * perUnit, 0};
-    const Float4 alongZ = {(front.x - back.x) * perUnit, (front.y - back.y) * perUnit, (front.z - back.z) * perUnit, 0};
-
-    const float toUnit = reciprocalSqrt(alongX.y * alongX.y + 1.0f + alongZ.y * alongZ.y);
-    const float stretch = (1.0f + alongX.x) * (1.0f + alongZ.z) - alongX.z * alongZ.x;
-    writeTexel(normalImage, x, y, {-alongX.y * toUnit, toUnit, -alongZ.y * toUnit, stretch});
+    const float perTwoTexels = n * (0.5f / kPatchLength);
+    const float slopeX = (right - left) * perTwoTexels;
+    const float slopeZ = (front - back) * perTwoTexels;
+    const float toUnit = reciprocalSqrt(slopeX * slopeX + 1.0f + slopeZ * slopeZ);
+    writeTexel(normalImage, x, y, {-slopeX * toUnit, toUnit, -slopeZ * toUnit, 0.0f});
 }
