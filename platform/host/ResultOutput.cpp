@@ -1,0 +1,22 @@
+#include "platform/host/ResultOutput.h"
+
+#include <unistd.h>
+
+#include "platform/host/Failure.h"
+
+namespace host {
+
+ResultOutput::ResultOutput() : output(fdopen(dup(STDOUT_FILENO), "w")) {
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+}
+
+ResultOutput::~ResultOutput() {
+    if (output) std::fclose(output);
+}
+
+void ResultOutput::print(const std::string& line) {
+    const bool written = output && std::fprintf(output, "%s\n", line.c_str()) >= 0 && std::fflush(output) == 0;
+    if (!written) throw Failure(kFailed, "cannot write the result to standard output");
+}
+
+}  // namespace host

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+
+#include "frameworks/zbfkit/HostServices.h"
+#include "frameworks/zbfkit/schemas/Environment.h"
+#include "platform/host/Screenshot.h"
+
+struct SDL_Window;
+
+namespace host {
+
+// The OpenGL context that a descriptor asks for: in a window where there is a display, and offscreen elsewhere.
+// The main thread makes it and handles its events; the test's thread makes it current and draws.
+class Window final : public HostContext {
+public:
+    // No such context is a Failure. With `keepFrames`, each frame is read back before it is presented.
+    Window(const zbf::Environment& env, bool keepFrames);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    void makeCurrent() override;
+    void swapBuffers() override;
+    void releaseCurrent();
+
+    // Handles the pending events, and tells whether one of them asks to close the window.
+    bool closeRequested();
+    unsigned framesPresented() const { return frames; }
+    // Only once the test's thread has ended.
+    const Frame& lastFrame() const { return frame; }
+
+private:
+    bool createContext(const zbf::ApiDefinition& api, const zbf::Environment& env);
+    void readFrame();
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool keepFrames;
+    Frame frame;
+    std::atomic<unsigned> frames = 0;
+};
+
+}  // namespace host
