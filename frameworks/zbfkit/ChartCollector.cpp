@@ -11,18 +11,18 @@ namespace {
 
 constexpr char kTimeAxis[] = "Time (ms)";
 
-void append(Chart& chart, int series, double value) {
-    chart.values().at(series).values().push_back(value);
+void append(Chart& chart, double time, const std::vector<double>& readings) {
+    chart.domain().values().push_back(time);
+    for (size_t i = 0; i < readings.size(); ++i) chart.values()[i].values().push_back(readings[i]);
 }
 
 }  // namespace
 
 struct ChartCollector::Private {
     void setupFrequencyChart() {
+        cpuCount = runtimeInfo->cpuCount();
         std::vector<std::string> names;
-        for (int cpu = 0; cpu < runtimeInfo->cpuCount(); ++cpu) {
-            names.push_back("CPU" + std::to_string(cpu));
-        }
+        for (int cpu = 0; cpu < cpuCount; ++cpu) names.push_back("CPU" + std::to_string(cpu));
         names.emplace_back("GPU");
         frequency = Chart("frequency", "Freq. (MHz)", kTimeAxis, names);
     }
@@ -31,16 +31,18 @@ struct ChartCollector::Private {
 
     void setupTemperatureChart() { temperature = Chart("temperature", "Temp. (°C)", kTimeAxis, {"Temperature"}); }
 
+    // POCO goes on after a reading that throws, so nothing is appended before all are in hand.
     void tick(Poco::Timer&) {
         const double milliseconds = static_cast<double>(creationClock.elapsed() - startOffset) / 1000;
-        for (Chart* chart : {&frequency, &temperature, &level}) chart->domain().values().push_back(milliseconds);
+        std::vector<double> megahertz;
+        for (int cpu = 0; cpu < cpuCount; ++cpu) megahertz.push_back(runtimeInfo->currentFrequencyMHz(cpu));
+        megahertz.push_back(runtimeInfo->gpuFrequencyMHz());
+        const double percent = runtimeInfo->batteryLevel();
+        const double degrees = runtimeInfo->temperature();
 
-        for (int cpu = 0; cpu < runtimeInfo->cpuCount(); ++cpu) {
-            append(frequency, cpu, runtimeInfo->currentFrequencyMHz(cpu));
-        }
-        append(frequency, runtimeInfo->cpuCount(), runtimeInfo->gpuFrequencyMHz());
-        append(level, 0, runtimeInfo->batteryLevel());
-        append(temperature, 0, runtimeInfo->temperature());
+        append(frequency, milliseconds, megahertz);
+        append(level, milliseconds, {percent});
+        append(temperature, milliseconds, {degrees});
     }
 
     void halt() {
@@ -56,6 +58,7 @@ struct ChartCollector::Private {
     }
 
     RuntimeInfo* runtimeInfo = nullptr;
+    int cpuCount = 0;
     Poco::Clock creationClock;
     Poco::Clock::ClockDiff startOffset = 0;
     // POCO's default pool lives until the library is unloaded, where Windows lets no thread end and so stalls.

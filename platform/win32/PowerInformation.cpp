@@ -1,8 +1,10 @@
 #include "platform/win32/PowerInformation.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 
@@ -89,6 +91,25 @@ constexpr NTSTATUS kSuccess = 0;
 constexpr auto kInvalidParameter = static_cast<NTSTATUS>(0xC000000D);
 constexpr auto kBufferTooSmall = static_cast<NTSTATUS>(0xC0000023);
 
+// On Windows the call is cheap, and callers make it once for each processor. Here it reads files for all of them, so
+// on a large machine one such round would take seconds.
+std::vector<PROCESSOR_POWER_INFORMATION> recentProcessors() {
+    using Clock = std::chrono::steady_clock;
+    constexpr std::chrono::milliseconds kLifetime(20);
+    static std::mutex mutex;
+    static std::vector<PROCESSOR_POWER_INFORMATION> processors;
+    static Clock::time_point expiry;
+
+    const std::lock_guard lock(mutex);
+    if (Clock::now() >= expiry) {
+        SYSTEM_INFO system;
+        GetSystemInfo(&system);
+        processors = win32::readProcessors("/", system.dwNumberOfProcessors);
+        expiry = Clock::now() + kLifetime;
+    }
+    return processors;
+}
+
 NTSTATUS deliver(const void* records, size_t size, void* output, ULONG outputSize) {
     if (outputSize < size) return kBufferTooSmall;
     std::memcpy(output, records, size);
@@ -99,9 +120,7 @@ NTSTATUS deliver(const void* records, size_t size, void* output, ULONG outputSiz
 
 NTSTATUS CallNtPowerInformation(POWER_INFORMATION_LEVEL level, void*, ULONG, void* output, ULONG outputSize) {
     if (level == ProcessorInformation) {
-        SYSTEM_INFO system;
-        GetSystemInfo(&system);
-        const auto processors = win32::readProcessors("/", system.dwNumberOfProcessors);
+        const auto processors = recentProcessors();
         return deliver(processors.data(), processors.size() * sizeof(processors[0]), output, outputSize);
     }
     if (level == SystemBatteryState) {

@@ -16,6 +16,7 @@ public:
     template <class T>
     format& operator%(const T& value) {
         std::ostringstream stream;
+        stream.imbue(std::locale::classic());  // whatever the host has made the global one
         stream << value;
         arguments.push_back(stream.str());
         return *this;

@@ -44,8 +44,8 @@ protected:
     virtual void createGeometry() {}
     virtual void createTextures();
 
-    std::unique_ptr<BaseTexture2D> ownedTexture;
     std::unique_ptr<BaseBuffer> ownedBuffer;
+    std::unique_ptr<BaseTexture2D> ownedTexture;
     int width = 0;
     int height = 0;
 };

@@ -9,6 +9,7 @@ namespace {
 template <class Number>
 std::string aligned(Number value, int width, int precision, char fill) {
     std::ostringstream stream;
+    stream.imbue(std::locale::classic());
     stream << std::setprecision(precision) << std::setfill(fill) << std::setw(width) << std::fixed << value;
     return stream.str();
 }

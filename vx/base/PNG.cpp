@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <stdexcept>
 
@@ -104,6 +105,15 @@ void readSignature(std::istream& stream) {
     if (!complete || png_sig_cmp(signature, 0, kSignatureSize) != 0) throw InvalidPNGFileException();
 }
 
+// Otherwise a header of a few bytes could have gigabytes allocated and cleared for it.
+void requireRoomForPixels(const Codec& codec, size_t fileSize) {
+    constexpr uint64_t kBestCompression = 1032;  // of deflate
+    const uint64_t bytes =
+        uint64_t{png_get_rowbytes(codec.png, codec.info)} * png_get_image_height(codec.png, codec.info);
+    if (bytes / kBestCompression > fileSize)
+        throw std::length_error("[PNG] Error: The file is too small for its picture.");
+}
+
 png_text textChunk(const char* key, const char* text) {
     png_text chunk{};
     chunk.compression = PNG_TEXT_COMPRESSION_NONE;
@@ -131,7 +141,8 @@ std::string describeCurrentException() {
 }
 
 Image readPNG(const std::string& relPath, bool flipRows) {
-    const auto stream = ResourcePaths::instance()->openFile(relPath);
+    size_t fileSize = 0;
+    const auto stream = ResourcePaths::instance()->openFile(relPath, fileSize);
     readSignature(*stream);
 
     Codec codec(Codec::Read);
@@ -142,6 +153,7 @@ Image readPNG(const std::string& relPath, bool flipRows) {
     });
 
     const int format = formatOf(png_get_color_type(codec.png, codec.info), png_get_bit_depth(codec.png, codec.info));
+    requireRoomForPixels(codec, fileSize);
     Image image(static_cast<int>(png_get_image_width(codec.png, codec.info)),
                 static_cast<int>(png_get_image_height(codec.png, codec.info)), format);
     std::vector<png_bytep> rows = rowPointers(image, flipRows);

@@ -14,6 +14,11 @@ constexpr char kNotFound[] = "File not found: %s";
 std::unique_ptr<std::istream> tryOpen(const std::string& path) {
     auto stream = std::make_unique<std::ifstream>(path, std::ios::binary);
     if (!stream->is_open()) return nullptr;
+
+    // Linux opens a directory too, and fails only its first read.
+    stream->peek();
+    if (stream->bad()) return nullptr;
+    stream->clear();
     return stream;
 }
 
@@ -34,7 +39,7 @@ std::unique_ptr<std::istream> ResourcePaths::openFile(const std::string& relPath
     const std::string path = readPath + "/" + relPath;
     if (auto stream = tryOpen(path)) return stream;
     logInfo(kNotFound, path);
-    throw std::runtime_error("FILE_OPEN_FAILED");
+    throw std::runtime_error(kFileOpenFailed);
 }
 
 std::unique_ptr<std::istream> ResourcePaths::openFile(const std::string& relPath, size_t& size) const {

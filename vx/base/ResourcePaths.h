@@ -6,6 +6,8 @@
 
 namespace vx {
 
+inline constexpr char kFileOpenFailed[] = "FILE_OPEN_FAILED";
+
 // Where the process finds its run-time files and may write. Each test's init sets both paths.
 class ResourcePaths {
 public:
@@ -13,7 +15,7 @@ public:
     static const std::string& getReadPath() { return instance()->readPath; }
     static const std::string& getWritePath() { return instance()->writePath; }
 
-    // Opens readPath + "/" + relPath as bytes, or logs that path and throws std::runtime_error "FILE_OPEN_FAILED".
+    // Opens readPath + "/" + relPath as bytes, or logs that path and throws std::runtime_error(kFileOpenFailed).
     std::unique_ptr<std::istream> openFile(const std::string& relPath) const;
     std::unique_ptr<std::istream> openFile(const std::string& relPath, size_t& size) const;
 

@@ -38,7 +38,8 @@ protected:
     virtual bool envInitialize() { return true; }
     virtual bool envTerminate() { return true; }
     virtual bool appInitialize() = 0;
-    virtual bool appRun() = 0;  // the timed loop, which counts frameCount and writes score
+    // The timed loop, which counts frameCount and writes score. It fails by throwing: its result is not looked at.
+    virtual bool appRun() = 0;
     virtual bool appTerminate() = 0;
     virtual std::string scoreUnit() = 0;
 
@@ -75,8 +76,6 @@ protected:
     unsigned sleepTime = 0;
     unsigned collectInterval = 200;  // ms; 0 turns the charts off
     unsigned batchCount = 1;
-    unsigned frameCount = 0;
-    float progressValue = 0.0f;
     bool interop = true;
     bool warmup = true;
     bool dump = false;
@@ -84,13 +83,15 @@ protected:
     bool noviz = false;
     bool verify = false;
     float verifyEps = 0.0f;
-    Version glVersion;
-    Version esVersion;
-    WorkSize workSize;
     size_t wgsx = 1;
     size_t wgsy = 1;
     size_t wgsz = 1;
 
+    Version glVersion;
+    Version esVersion;
+    WorkSize workSize;
+    unsigned frameCount = 0;
+    float progressValue = 0.0f;
     std::string errorString;  // not empty once the test has failed
     std::string resultJsonText;
     double score = 0.0;

@@ -41,8 +41,9 @@ ApiRow rowOf(int type) {
 
 void ApiDefinition::fromJson(const JsonValue& json) {
     type_ = apiTypeFromString(typeText(json));
-    major_ = intOf(json["major"], -1);
-    minor_ = intOf(json["minor"], -1);
+    const ApiDefinition defaults;
+    major_ = intOf(json["major"], defaults.major_);
+    minor_ = intOf(json["minor"], defaults.minor_);
     appendElements(extensions_, json["extensions"], textOf);
 }
 

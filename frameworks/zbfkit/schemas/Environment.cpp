@@ -9,8 +9,9 @@ namespace zbf {
 using namespace fields;
 
 void Environment::fromJson(const JsonValue& json) {
-    width_ = intOf(json["width"], 0);
-    height_ = intOf(json["height"], 0);
+    const Environment defaults;
+    width_ = intOf(json["width"], defaults.width_);
+    height_ = intOf(json["height"], defaults.height_);
     read_path_ = textOf(json["read_path"]);
     write_path_ = textOf(json["write_path"]);
     readUnlessNull(graphics_, json["graphics"]);

@@ -20,15 +20,16 @@ std::vector<int> intsOf(const JsonValue& array) {
 
 void GfxResult::fromJson(const JsonValue& json) {
     if (json.isNull()) return;
-    fps_ = json["fps"].numberD(-1.0);
-    frame_count_ = intOf(json["frame_count"], -1);
-    egl_config_id_ = intOf(json["egl_config_id"], -1);
+    const GfxResult defaults;
+    fps_ = json["fps"].numberD(defaults.fps_);
+    frame_count_ = intOf(json["frame_count"], defaults.frame_count_);
+    egl_config_id_ = intOf(json["egl_config_id"], defaults.egl_config_id_);
     vendor_ = textOf(json["vendor"]);
     renderer_ = textOf(json["renderer"]);
     graphics_version_ = textOf(json["graphics_version"]);
-    surface_width_ = intOf(json["surface_width"], -1);
-    surface_height_ = intOf(json["surface_height"], -1);
-    is_vsync_limited_ = json["is_vsync_limited"].booleanD(false);
+    surface_width_ = intOf(json["surface_width"], defaults.surface_width_);
+    surface_height_ = intOf(json["surface_height"], defaults.surface_height_);
+    is_vsync_limited_ = json["is_vsync_limited"].booleanD(defaults.is_vsync_limited_);
     appendElements(extra_data_, json["extra_data"], textOf);
     for (const int time : intsOf(json["frametimes"])) frametimes_.push_back(time);
     appendElements(cpufreqs_, json["cpufreqs"], intsOf);

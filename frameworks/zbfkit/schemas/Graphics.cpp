@@ -39,7 +39,7 @@ void Graphics::fromJson(const JsonValue& json) {
     readObjects(versions_, json["versions"]);
     if (json["deviceid"].isString()) deviceid_ = json["deviceid"].string();
     readUnlessNull(config_, json["config"]);
-    fullscreen_ = json["fullscreen"].booleanD(false);
+    fullscreen_ = json["fullscreen"].booleanD(Graphics().fullscreen_);
 }
 
 JsonValue Graphics::toJson() const {

@@ -21,10 +21,11 @@ void Result::fromJson(const JsonValue& json) {
     status_ = status;
     error_string_ = requiredText(json, "error_string", path);
 
-    score_ = json["score"].numberD(-1.0);
-    load_time_ = intOf(json["load_time"], -1);
-    elapsed_time_ = intOf(json["elapsed_time"], -1);
-    measured_time_ = intOf(json["measured_time"], -1);
+    const Result defaults;
+    score_ = json["score"].numberD(defaults.score_);
+    load_time_ = intOf(json["load_time"], defaults.load_time_);
+    elapsed_time_ = intOf(json["elapsed_time"], defaults.elapsed_time_);
+    measured_time_ = intOf(json["measured_time"], defaults.measured_time_);
     unit_ = textOf(json["unit"]);
     readUnlessNull(compute_result_, json["compute_result"]);
     readUnlessNull(gfx_result_, json["gfx_result"]);

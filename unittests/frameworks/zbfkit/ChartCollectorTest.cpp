@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 #include <climits>
 #include <thread>
 
@@ -17,7 +18,10 @@ struct TwoProcessors : zbf::WindowsRuntimeInfo {
     int cpuCount() const override { return 2; }
     double currentFrequencyMHz(int cpu) const override { return 1000 + cpu; }
     double gpuFrequencyMHz() const override { return 500; }
-    double batteryLevel() const override { return 87; }
+    double batteryLevel() const override {
+        if (++batteryReadings == 2) throw std::runtime_error("the second reading fails");
+        return 87;
+    }
     double temperature() const override {
         ++samples;
         return 40;
@@ -28,6 +32,7 @@ struct TwoProcessors : zbf::WindowsRuntimeInfo {
     }
 
     mutable std::atomic<size_t> samples = 0;
+    mutable int batteryReadings = 0;
 };
 
 }  // namespace
@@ -35,11 +40,14 @@ struct TwoProcessors : zbf::WindowsRuntimeInfo {
 TEST(ChartCollector, SamplesEverySeriesInStep) {
     TwoProcessors info;
     zbf::ChartCollector collector;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const auto start = std::chrono::steady_clock::now();
     collector.start(&info, 1);
     info.waitFor(2);
     collector.start(nullptr, 0);
     info.waitFor(4);
     const zbf::ResultGroup group = collector.stop();
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
 
     std::vector<std::string> headings;
     for (const zbf::Chart& chart : group.charts()) {
@@ -47,6 +55,7 @@ TEST(ChartCollector, SamplesEverySeriesInStep) {
         EXPECT_EQ(chart.domain().name(), "Time (ms)");
         EXPECT_THAT(chart.domain().values(), SizeIs(info.samples.load()));
         EXPECT_TRUE(std::is_sorted(chart.domain().values().begin(), chart.domain().values().end()));
+        EXPECT_THAT(chart.domain().values().back(), testing::AllOf(testing::Gt(0), testing::Le(taken.count() + 20)));
         for (const zbf::Samples& series : chart.values()) {
             ASSERT_THAT(series.values(), SizeIs(info.samples.load()));
             headings.push_back(chart.chartId() + ", " + chart.sampleAxis() + ", " + series.name() + ": " +

@@ -70,7 +70,9 @@ TEST_F(ImageFiles, RefusesWhatItCannotRead) {
         EXPECT_THROW(read(pngFile(1, 1, depth, colorType, "\0pixels"s)), vx::PNG::UnsupportedPNGPixelFormatException);
     }
     // In 32 bits this header's byte count would be 262144, the length of one row.
-    EXPECT_THROW(read(pngFile(65536, 16385, 8, 6, std::string(1 << 20, 0))), std::length_error);
+    EXPECT_THROW(read(pngFile(65536, 16385, 8, 6, "") + std::string(5 << 20, 0)), std::length_error);
+    EXPECT_THAT(failureOf<std::length_error>([&] { read(pngFile(23170, 23170, 8, 6, "")); }), HasSubstr("too small"));
+    EXPECT_NO_THROW(read(pngFile(4095, 4096, 8, 0, std::string(4096 * 4096, 0))));
 }
 
 TEST_F(ImageFiles, AFileCutShortAnywhereInItsPixelsIsAnError) {

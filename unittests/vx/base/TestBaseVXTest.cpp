@@ -190,15 +190,41 @@ TEST(FailedInit, TellsWhy) {
 }
 
 TEST(FailedRun, WinsOverCancellationAndHasNoCharts) {
-    for (const auto& [thrown, reported] : {std::pair("lost", "FAILED: lost"), {"", "FAILED: Unknown error"}}) {
+    const std::pair<Lifecycle::Hook, const char*> cases[] = {
+        {[]() -> bool { throw std::runtime_error("lost"); }, "FAILED: lost"},
+        {[]() -> bool { throw std::runtime_error(""); }, "FAILED: Unknown error"},
+        {[]() -> bool { throw vx::PNG::InvalidPNGFileException(); },
+         "FAILED: [PNG] Error: The picture is not a PNG file."},
+    };
+    for (const auto& [hook, reported] : cases) {
         Row test;
-        test.onRun = [text = thrown]() -> bool { throw std::runtime_error(text); };
+        test.onRun = hook;
         ASSERT_TRUE(test.start(R"({"collectInterval":1})"));
         test.cancel();
         test.run();
         EXPECT_EQ(outcomeOf(test.resultJson()), reported);
         EXPECT_THAT(chartIds(test.resultJson()), IsEmpty());
     }
+}
+
+TEST_F(Lifecycle, LetsTheHostsOwnKindOfExceptionThrough) {
+    onRun = []() -> bool { throw 7; };
+    ASSERT_TRUE(start());
+    EXPECT_THROW(run(), int);
+}
+
+TEST_F(Lifecycle, ChartsTheRuntimeInformationThatTheHostGives) {
+    struct NoProcessors : zbf::WindowsRuntimeInfo {
+        int cpuCount() const override { return 0; }
+    } info;
+    setRuntimeInfo(&info);
+    ASSERT_TRUE(start());
+    run();
+    EXPECT_THAT(groupOf(resultJson()).charts().at(1).values(), ElementsAre(Property(&zbf::Samples::name, "GPU")));
+
+    setRuntimeInfo(nullptr);
+    run();
+    EXPECT_EQ(outcomeOf(resultJson()), "FAILED: [ChartCollector] Error: No runtime information.");
 }
 
 TEST_F(Lifecycle, CanBeCancelledFromAnotherThread) {
