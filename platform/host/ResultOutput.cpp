@@ -1,12 +1,19 @@
 #include "platform/host/ResultOutput.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/host/Failure.h"
 
 namespace host {
 
-ResultOutput::ResultOutput() : output(fdopen(dup(STDOUT_FILENO), "w")) {
+ResultOutput::ResultOutput() {
+    // A standard stream that is closed would lend its number to the next file. Opened for reading, it stays unwritable.
+    int spare = 0;
+    while (spare >= 0 && spare <= STDERR_FILENO) spare = open("/dev/null", O_RDONLY);
+    if (spare >= 0) close(spare);
+
+    output = fdopen(dup(STDOUT_FILENO), "w");
     dup2(STDERR_FILENO, STDOUT_FILENO);
 }
 

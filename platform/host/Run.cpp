@@ -1,11 +1,14 @@
 #include "platform/host/Run.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <future>
 #include <mutex>
 
+#include "platform/host/Failure.h"
 #include "platform/host/ProgressLine.h"
 
 namespace host {
@@ -14,10 +17,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::milliseconds kPollInterval(50);
 
-std::atomic<bool> signalled = false;
+// Some tools send their signal twice in a row.
+constexpr std::chrono::seconds kPatience(1);
+
+std::atomic<Clock::time_point> firstSignal = Clock::time_point::max();
 
 void onSignal(int number) {
-    signalled = true;
+    // The test looks at its cancel flag only between frames, which never come on a driver that hangs.
+    const Clock::time_point now = Clock::now();
+    if (now - kPatience > firstSignal.load()) std::_Exit(kCancelled);
+    firstSignal = std::min(firstSignal.load(), now);
     std::signal(number, onSignal);  // Windows has just reset it
 }
 
@@ -85,7 +94,7 @@ Outcome runTest(const Module& module, const std::string& descriptorJson, Window&
     bool closed = false;
     while (outcome.wait_for(kPollInterval) != std::future_status::ready) {
         closed |= window.closeRequested();
-        if (closed || signalled) runner.cancel();
+        if (closed || firstSignal.load() != Clock::time_point::max()) runner.cancel();
         if (runner.running) {
             progress.show(window.framesPresented(),
                           std::chrono::duration<double>(Clock::now() - runner.runStart).count());

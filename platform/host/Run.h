@@ -13,7 +13,7 @@ struct Outcome {
     std::optional<std::string> thrown;
 };
 
-// From here on Ctrl-C and SIGTERM cancel the test and no longer end the process.
+// From here on Ctrl-C and SIGTERM cancel the test. Only when repeated do they end the process, with no result.
 void catchSignals();
 
 // Drives one test from its creation to its deletion. It runs on a thread of its own, so that the window stays

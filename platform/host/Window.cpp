@@ -10,6 +10,8 @@
 namespace host {
 namespace {
 
+constexpr int kOldestES = 3;
+
 bool hasDisplay() {
 #ifdef _WIN32
     return true;
@@ -21,7 +23,9 @@ bool hasDisplay() {
 // The descriptor's OpenGL and OpenGL ES versions in its order, or else the driver's default.
 std::vector<zbf::ApiDefinition> acceptableApis(const zbf::Graphics& graphics) {
     std::vector<zbf::ApiDefinition> apis;
-    for (const zbf::ApiDefinition& api : graphics.versions()) {
+    for (zbf::ApiDefinition api : graphics.versions()) {
+        if (api.type() == zbf::ApiType::ES && api.major() <= 0) api.setMajor(kOldestES);
+        api.setMinor(std::max(api.minor(), 0));
         if (api.type() == zbf::ApiType::GL || api.type() == zbf::ApiType::ES) apis.push_back(api);
     }
     if (apis.empty()) apis.emplace_back();
@@ -37,7 +41,7 @@ void requestApi(const zbf::ApiDefinition& api) {
     }
     if (api.major() <= 0) return;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, api.major());
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, std::max(api.minor(), 0));
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, api.minor());
 }
 
 void requestFramebuffer(const zbf::Config& config) {
@@ -62,8 +66,9 @@ Window::Window(const zbf::Environment& env, bool keepFrames) : keepFrames(keepFr
     // A display that is named may still be out of reach.
     const bool onDisplay = hasDisplay() && SDL_VideoInit(nullptr) == 0;
     if (onDisplay || SDL_VideoInit("offscreen") == 0) {
-        for (const zbf::ApiDefinition& api : acceptableApis(env.graphics())) {
-            if (createContext(api, env)) return;
+        for (const zbf::ApiDefinition& candidate : acceptableApis(env.graphics())) {
+            api = candidate;
+            if (createContext(env)) return;
         }
     }
     throw Failure(kCannotStart, std::string("no OpenGL context as the descriptor asks: ") + SDL_GetError());
@@ -75,7 +80,7 @@ Window::~Window() {
     SDL_DestroyWindow(window);
 }
 
-bool Window::createContext(const zbf::ApiDefinition& api, const zbf::Environment& env) {
+bool Window::createContext(const zbf::Environment& env) {
     SDL_GL_ResetAttributes();
     requestApi(api);
     requestFramebuffer(env.graphics().config());
@@ -94,6 +99,14 @@ bool Window::createContext(const zbf::ApiDefinition& api, const zbf::Environment
     SDL_GL_GetDrawableSize(window, &frame.width, &frame.height);
     releaseCurrent();
     return true;
+}
+
+// The module writes its shaders for the last version in the list, and fills a view of the size that it is told.
+void Window::describe(zbf::Environment& env) const {
+    env.graphics().versions().assign(api.major() > 0 ? 1 : 0, api);
+    if (env.width() <= 0 || env.height() <= 0) return;
+    env.setWidth(frame.width);
+    env.setHeight(frame.height);
 }
 
 void Window::makeCurrent() {

@@ -20,6 +20,9 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
+    // Puts the version and the size that were granted in the place of those that were asked for.
+    void describe(zbf::Environment& env) const;
+
     void makeCurrent() override;
     void swapBuffers() override;
     void releaseCurrent();
@@ -31,9 +34,10 @@ public:
     const Frame& lastFrame() const { return frame; }
 
 private:
-    bool createContext(const zbf::ApiDefinition& api, const zbf::Environment& env);
+    bool createContext(const zbf::Environment& env);
     void readFrame();
 
+    zbf::ApiDefinition api;
     SDL_Window* window = nullptr;
     void* context = nullptr;
     bool keepFrames;

@@ -61,9 +61,10 @@ ExitCode run(const Options& options) {
     catchSignals();
     ResultOutput output;
     const std::string binDir = ownDirectory();
-    const zbf::Descriptor descriptor = loadDescriptor(options, binDir);
+    zbf::Descriptor descriptor = loadDescriptor(options, binDir);
     wirebay::Services::instance().setUp(journalPath(options, descriptor));
     Window window(descriptor.env(), !options.screenshot.empty());
+    window.describe(descriptor.env());
 
     const Module module(binDir, options.driver);
     const Outcome outcome = runTest(module, descriptor.toJsonString(false), window);

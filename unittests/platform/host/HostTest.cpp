@@ -100,7 +100,7 @@ TEST_F(Host, DrawsTheSameOnOpenGLES) {
     GTEST_SKIP() << "Wine does not announce OpenGL ES, so SDL will not ask for it";
 #endif
     descriptor.env().graphics().fromJson(
-        support::parse(R"({"versions":[{"type":"GL","major":9,"minor":9},{"type":"ES","major":3,"minor":1}]})"));
+        support::parse(R"({"versions":[{"type":"GL","major":9,"minor":9},{"type":"ES"},{"type":"ES","major":9}]})"));
     EXPECT_LT(difference(shoot({descriptorFile()}), firstFrame()), 1);
     EXPECT_THAT(support::resultOf(last.output).computeResult().deviceDriver(), StartsWith("OpenGL ES"));
 }
@@ -158,6 +158,23 @@ TEST_F(Host, SaysInOneLineWhatWentWrong) {
         EXPECT_THAT(finished.errors.substr(finished.errors.rfind("seaswell-host: ")), HasSubstr(c.line));
         EXPECT_EQ(finished.output.empty() ? "" : support::resultOf(finished.output).statusToString(), c.outcome);
     }
+}
+
+TEST_F(Host, PrintsTheResultAlsoWhenAKernelsFaultSpoilsTheTeardown) {
+    std::filesystem::copy(support::dataDir(), dir.path("data"), std::filesystem::copy_options::recursive);
+    dir.write("data/src_cu/ocean/fftradix_v75_m64_cc53.ptx", R"(.version 6.0 .target sm_52 .address_size 64
+        .entry fftRadix8LDS512() { .reg .b64 %null; mov.u64 %null, 0; st.global.u64 [%null], %null; ret; })");
+    descriptor.env().setReadPath("data");
+    const Finished finished = run({descriptorFile()});
+    EXPECT_EQ(finished.code, 1);
+    EXPECT_EQ(outcomeOf(finished.output), "FAILED: CUDA error: [CUDA_ERROR_ILLEGAL_ADDRESS]");
+    EXPECT_THAT(finished.errors, HasSubstr("did not end cleanly: CUDA error"));
+}
+
+TEST_F(Host, PrintsItsHelp) {
+    const Finished finished = run({"--help"});
+    EXPECT_EQ(finished.code, 0);
+    EXPECT_THAT(finished.output, HasSubstr("--screenshot"));
 }
 
 TEST_F(Host, FallsBackToTheSoftwareDriverOnlyWhenAllowed) {
