@@ -7,6 +7,7 @@ using vx::WorkSize;
 namespace {
 
 constexpr size_t kComplexBytes = 2 * sizeof(float);
+constexpr int kRadixRowLength = 512;
 constexpr size_t kPointsPerRadixThread = 8;
 constexpr WorkSize kRadixBlock(64, 1, 1);
 constexpr WorkSize kTransposeBlock(16, 16, 1);
@@ -21,6 +22,7 @@ vx::cu::Kernel* requireKernel(vx::cu::Program* program, const char* name) {
 }  // namespace
 
 void CU_FFTCalculator::init(bool interop) {
+    if (gridSize != kRadixRowLength) VX_THROW("[CU_FFTCalculator] Error: The kernels transform only a grid of 512.");
     this->interop = interop;
     context = vx::cu::Environment::instance()->currentContext();
     if (!context) VX_THROW("[CU_FFTCalculator] Error: No CUDA context is current.");
@@ -82,9 +84,11 @@ void CU_FFTCalculator::releaseImages() {
 }
 
 void CU_FFTCalculator::transferImages() {
-    VX_CHECK_CU(stream->releaseGLObject(heightImage));
-    VX_CHECK_CU(stream->releaseGLObject(normalImage));
-    VX_CHECK_CU(stream->synchronize());
+    vx::cu::Teardown teardown;
+    VX_ATTEMPT_CU(teardown, stream->releaseGLObject(heightImage));
+    VX_ATTEMPT_CU(teardown, stream->releaseGLObject(normalImage));
+    VX_ATTEMPT_CU(teardown, stream->synchronize());
+    teardown.finish();
 }
 
 // The kernel keeps the addresses of `args`, which the driver has read when the launch returns.

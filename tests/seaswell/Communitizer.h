@@ -14,7 +14,8 @@ public:
             this->setError(kNetworkError);
             return false;
         }
-        if (Host::init()) return true;
+        ready = Host::init();
+        if (ready) return true;
 
         vx::logInfo("COMMUNITIZER POST INIT");
         reportEnd();
@@ -22,6 +23,7 @@ public:
     }
 
     void run() override {
+        if (!ready) return;  // the service has heard the end already, or never the beginning
         Host::run();
         vx::logInfo("COMMUNITIZER POST RUN");
         reportEnd();
@@ -34,4 +36,6 @@ private:
         wirebay::Services& services = wirebay::Services::instance();
         if (!services.initialized() || !services.endTest(this->resultJson()).good()) this->setError(kNetworkError);
     }
+
+    bool ready = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -37,11 +38,7 @@ protected:
         calculator->init(this->interop);
         calculator->onInitialized();
 
-        if (this->warmup) {
-            calculator->acquireImages();
-            calculator->calibrateIterations(this->targetTime);
-            calculator->releaseImages();
-        }
+        if (this->warmup) withImages([&] { calculator->calibrateIterations(this->targetTime); });
         return true;
     }
 
@@ -102,15 +99,32 @@ private:
         this->totalTimer.stop();
     }
 
+    // The textures go back to OpenGL also after a failure, since it must not delete them while the device has them.
+    template <class Steps>
+    void withImages(Steps steps) {
+        try {
+            calculator->acquireImages();
+            steps();
+        } catch (...) {
+            try {
+                calculator->releaseImages();
+            } catch (const std::exception&) {
+                // The failure in hand is the one to report.
+            }
+            throw;
+        }
+        calculator->releaseImages();
+    }
+
     // Only simulate() counts towards the score; it ends with a wait for the device.
     void simulateFrame() {
-        calculator->acquireImages();
         const unsigned t0 = this->computeTimer.elapsedUs();
-        this->computeTimer.start();
-        calculator->simulate(static_cast<float>(this->frameCount) * kTimePerFrame);
-        this->computeTimer.stop();
+        withImages([&] {
+            this->computeTimer.start();
+            calculator->simulate(static_cast<float>(this->frameCount) * kTimePerFrame);
+            this->computeTimer.stop();
+        });
         const unsigned t1 = this->computeTimer.elapsedUs();
-        calculator->releaseImages();
         if (this->collectInterval != 0) this->addFrameTime(this->frameCount, static_cast<float>(t1 - t0) / 1000.0f);
     }
 

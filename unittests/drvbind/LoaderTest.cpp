@@ -15,7 +15,7 @@ using testing::StartsWith;
 namespace {
 
 std::string fixture(const std::string& name) {
-    return support::binDir() + "fixtures/" + name + ".driver";
+    return support::fixtureDir() + name + ".driver";
 }
 
 template <class Action>

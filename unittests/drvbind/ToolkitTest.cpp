@@ -19,7 +19,10 @@ constexpr unsigned kNormalizedCoordinates = CU_TRSF_NORMALIZED_COORDINATES;
 #define __CUDA_API_VERSION_INTERNAL
 namespace toolkit {
 #include <cudaGL.h>
-}
+#ifndef _WIN32
+CUresult cuWGLGetDevice();  // the headers have it on Windows alone
+#endif
+}  // namespace toolkit
 
 namespace {
 
@@ -153,6 +156,12 @@ DRVBIND_RESULTS(SAME_RESULT)
                  std::is_same_v<Theirs<drvbind::prototype::name>, decltype(toolkit::DRVBIND_SYMBOL(exports, name))>, \
                  #name);)
 DRVBIND_ENTRY_POINTS(SAME_PROTOTYPE)
+
+// One misspelt name in the required set would have every real driver refused.
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#define IS_DECLARED(set, use, exports, name, parameters) \
+    static_assert(std::is_function_v<decltype(toolkit::DRVBIND_SYMBOL(exports, name))>);
+DRVBIND_ENTRY_POINTS(IS_DECLARED)
 
 }  // namespace
 

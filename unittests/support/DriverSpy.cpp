@@ -15,6 +15,7 @@ const std::map<std::string, std::string> kGivenBackBy = {
     {"cuCtxCreate", "cuCtxDestroy"},
     {"cuGraphicsGLRegisterBuffer", "cuGraphicsUnregisterResource"},
     {"cuGraphicsGLRegisterImage", "cuGraphicsUnregisterResource"},
+    {"cuGraphicsMapResources", "cuGraphicsUnmapResources"},
     {"cuMemAlloc", "cuMemFree"},
     {"cuModuleLoad", "cuModuleUnload"},
     {"cuStreamCreate", "cuStreamDestroy"},
@@ -28,10 +29,24 @@ bool givesBack(const std::string& name) {
 
 // A handle is the first argument of the call that gives it back, and lies behind that of the call that makes it.
 template <class First = int, class... Rest>
-uint64_t firstArgument(First first = 0, Rest...) {
+uint64_t handleIn(First first = 0, Rest...) {
     if constexpr (std::is_pointer_v<First>) return reinterpret_cast<uint64_t>(first);
     if constexpr (std::is_integral_v<First>) return first;
     return 0;
+}
+
+template <class... Args>
+uint64_t handleAddressIn(Args... args) {
+    return handleIn(args...);
+}
+
+// Mapping and unmapping take a list instead, which here is always of one resource.
+uint64_t handleIn(unsigned, CUgraphicsResource* list, CUstream) {
+    return handleIn(*list);
+}
+
+uint64_t handleAddressIn(unsigned, CUgraphicsResource* list, CUstream) {
+    return handleIn(list);
 }
 
 }  // namespace
@@ -47,27 +62,25 @@ struct DriverSpy::Wrapper<kPointer, CUresult(Args...)> {
     }
 
     static CUresult call(Args... args) {
-        const CUresult injected = active->begin(name, firstArgument(args...));
+        const CUresult injected = active->begin(name, handleIn(args...));
         // A context goes all the same, so that the driver frees what failed calls have left in it.
         if (injected != CUDA_SUCCESS && active->calls.back() != "cuCtxDestroy") return injected;
         const CUresult result = real(args...);
-        if (result == CUDA_SUCCESS) active->obtained(name, firstArgument(args...));
+        if (result == CUDA_SUCCESS) active->obtained(name, handleAddressIn(args...));
         return injected != CUDA_SUCCESS ? injected : result;
     }
 };
 
 #define WRAPPER(name) Wrapper<name, drvbind::prototype::name>
-#define IF_Used(statement) statement;
-#define IF_Idle(statement)
 
 DriverSpy::DriverSpy() {
     active = this;
-#define INSTALL(set, use, exports, name, parameters) IF_##use(WRAPPER(name)::install(#name))
+#define INSTALL(set, use, exports, name, parameters) DRVBIND_IF_USED(use, WRAPPER(name)::install(#name);)
     DRVBIND_ENTRY_POINTS(INSTALL)
 }
 
 DriverSpy::~DriverSpy() {
-#define RESTORE(set, use, exports, name, parameters) IF_##use(name = WRAPPER(name)::real)
+#define RESTORE(set, use, exports, name, parameters) DRVBIND_IF_USED(use, name = WRAPPER(name)::real;)
     DRVBIND_ENTRY_POINTS(RESTORE)
     active = nullptr;
 }

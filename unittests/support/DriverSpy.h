@@ -21,9 +21,8 @@ public:
     Swapped& operator=(const Swapped&) = delete;
     ~Swapped() { pointer = original; }
 
-private:
     Function*& pointer;
-    Function* original;
+    Function* const original;
 };
 
 // Stands between the system and the loaded driver: it records the calls, keeps account of the driver's objects, and

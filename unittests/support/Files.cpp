@@ -18,6 +18,10 @@ std::string dataDir() {
     return BUILD_DIR "/data/";
 }
 
+std::string fixtureDir() {
+    return BUILD_DIR "/fixtures/";
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) throw std::runtime_error("cannot read " + path);

@@ -8,6 +8,9 @@ namespace support {
 std::string binDir();
 std::string dataDir();
 
+// What the build makes for the tests alone.
+std::string fixtureDir();
+
 std::string readFile(const std::string& path);
 
 // A fresh directory, removed with all that it holds.

@@ -12,13 +12,6 @@
 #include <stdexcept>
 #include <string>
 
-#ifdef __SANITIZE_THREAD__
-// Mesa's rasteriser counts references to its fences with atomics that the sanitizer cannot see.
-extern "C" __attribute__((visibility("default"))) const char* __tsan_default_suppressions() {
-    return "race:swrast_dri.so\n";
-}
-#endif
-
 namespace support {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <GL/glew.h>
 
+#include <vector>
+
 struct SDL_Window;
 
 namespace support {
@@ -22,5 +24,25 @@ private:
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };
+
+// The names that the context has given out and `is` (glIsTexture, say) still knows. A fresh context counts from 1.
+template <class Is>
+std::vector<GLuint> liveNames(Is is) {
+    constexpr GLuint kHighestName = 1000;
+    std::vector<GLuint> names;
+    for (GLuint name = 1; name <= kHighestName; ++name) {
+        if (is(name)) names.push_back(name);
+    }
+    return names;
+}
+
+inline size_t liveObjectCount() {
+    size_t count = 0;
+    for (const auto is :
+         {glIsTexture, glIsBuffer, glIsVertexArray, glIsSampler, glIsShader, glIsProgram, glIsFramebuffer}) {
+        count += liveNames(is).size();
+    }
+    return count;
+}
 
 }  // namespace support

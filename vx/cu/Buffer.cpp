@@ -7,9 +7,7 @@ namespace vx::cu {
 
 Buffer::Buffer(unsigned flags, size_t size, void* host, unsigned glObject, Stream* stream, bool interop,
                bool deviceOnly)
-    : Buffer(size, host, glObject) {
-    this->flags = flags;
-    glShared = interop && hasGLObject();
+    : Buffer(flags, size, host, glObject, interop) {
     if (glShared) {
         share(stream);
     } else {

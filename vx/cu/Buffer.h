@@ -21,7 +21,8 @@ public:
 
 private:
     // The public constructor delegates to this one, so that the destructor cleans up if it throws part-way.
-    Buffer(size_t size, void* host, unsigned glObject) : Memory(size, host, glObject) {}
+    Buffer(unsigned flags, size_t size, void* host, unsigned glObject, bool interop)
+        : Memory(flags, size, host, glObject, interop) {}
 
     void share(Stream* stream);
     void allocate(Stream* stream, bool deviceOnly);

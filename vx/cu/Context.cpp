@@ -13,7 +13,7 @@ constexpr const char* kAddressTag = sizeof(void*) == 8 ? "m64" : "m32";
 std::string capabilityTag(const Version& capability) {
     constexpr int kNewestShipped = 53;
     const std::string tag = std::to_string(capability.major) + std::to_string(capability.minor);
-    return std::stod(tag) > kNewestShipped ? std::to_string(kNewestShipped) : tag;
+    return std::stoi(tag) > kNewestShipped ? std::to_string(kNewestShipped) : tag;
 }
 
 }  // namespace

@@ -10,13 +10,10 @@ namespace vx::cu {
 
 Image2D::Image2D(unsigned flags, ImageFormat format, size_t width, size_t height, void* host, unsigned glObject,
                  bool interop)
-    : Memory(width * height * ImageFormats::bytesPerPixel(format), host, glObject),
+    : Memory(flags, width * height * ImageFormats::bytesPerPixel(format), host, glObject, interop),
       format(format),
       width(width),
-      height(height) {
-    this->flags = flags;
-    glShared = interop && hasGLObject();
-}
+      height(height) {}
 
 Image2D::Image2D(unsigned flags, ImageFormat format, size_t width, size_t height, void* host, unsigned glObject,
                  Stream* stream, bool interop, bool deviceOnly)

@@ -21,11 +21,6 @@ void runThenUnmap(const std::function<void()>& steps, Unmap unmap) {
 
 }  // namespace
 
-void* Memory::requireHost() const {
-    if (isDeviceOnly()) VX_THROW("[Stream] Error: Cannot call this on device only memory object.");
-    return host;
-}
-
 void Memory::allocateMirror() {
     if (host) return;
     ownMirror.reset(new (std::nothrow) std::byte[size]);

@@ -28,21 +28,19 @@ public:
     bool isDeviceOnly() const { return host == nullptr; }
     bool isGLShared() const { return glShared; }
 
-    // The mirror, for a copy. An object without one is a vx::Exception.
-    void* requireHost() const;
-
     void* host;
     unsigned glObject;
     size_t size;
     CUgraphicsResource resource = nullptr;
-    unsigned flags = 0;  // of the registration
+    unsigned flags;  // of the registration
     CUarray array = nullptr;
-    bool glShared = false;
+    bool glShared;
     bool ownsHost = false;
     bool mapped = false;
 
 protected:
-    Memory(size_t size, void* host, unsigned glObject) : host(host), glObject(glObject), size(size) {}
+    Memory(unsigned flags, size_t size, void* host, unsigned glObject, bool interop)
+        : host(host), glObject(glObject), size(size), flags(flags), glShared(interop && hasGLObject()) {}
 
     // Gives an object that has none a mirror of its own. If there is no room for one, it stays device only.
     void allocateMirror();

@@ -24,20 +24,25 @@ Stream::~Stream() noexcept(false) {
     teardown.finish();
 }
 
+void* Stream::requireHost(const Memory& object) {
+    if (object.isDeviceOnly()) VX_THROW("[Stream] Error: Cannot call this on device only memory object.");
+    return object.host;
+}
+
 CUresult Stream::writeBuffer(Memory* buffer, bool async) {
-    const void* host = buffer->requireHost();
+    const void* host = requireHost(*buffer);
     const CUdeviceptr device = dynamic_cast<Buffer&>(*buffer).devicePtr;
     return async ? cuMemcpyHtoDAsync(device, host, buffer->size, stream) : cuMemcpyHtoD(device, host, buffer->size);
 }
 
 CUresult Stream::readBuffer(Memory* buffer, bool async) {
-    void* host = buffer->requireHost();
+    void* host = requireHost(*buffer);
     const CUdeviceptr device = dynamic_cast<Buffer&>(*buffer).devicePtr;
     return async ? cuMemcpyDtoHAsync(host, device, buffer->size, stream) : cuMemcpyDtoH(host, device, buffer->size);
 }
 
 CUresult Stream::writeImage(Memory* image, bool async) {
-    return copyToImage(dynamic_cast<Image2D&>(*image), image->requireHost(), async);
+    return copyToImage(dynamic_cast<Image2D&>(*image), requireHost(*image), async);
 }
 
 CUresult Stream::readImage(Memory* image, bool async) {
@@ -46,7 +51,7 @@ CUresult Stream::readImage(Memory* image, bool async) {
     copyDesc.srcMemoryType = CU_MEMORYTYPE_ARRAY;
     copyDesc.srcArray = source.array;
     copyDesc.dstMemoryType = CU_MEMORYTYPE_HOST;
-    copyDesc.dstHost = source.requireHost();
+    copyDesc.dstHost = requireHost(source);
     copyDesc.dstPitch = rowBytes(source);
     return copy2D(copyDesc, source, async);
 }

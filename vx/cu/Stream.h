@@ -57,6 +57,7 @@ public:
     [[nodiscard]] CUresult enqueueKernel(Kernel& kernel, const WorkSize& global, const WorkSize& local);
     // Without `tune`, a launch with the kernel's localSize. With it, times the candidate block sizes and makes the
     // fastest the kernel's localSize; the saved buffers then hold what one run makes of their former contents.
+    // A candidate is launched as above, so each should divide `global`.
     [[nodiscard]] CUresult enqueueKernel(Kernel& kernel, const WorkSize& global, bool tune);
 
     [[nodiscard]] CUresult synchronize() { return cuStreamSynchronize(stream); }
@@ -67,6 +68,7 @@ public:
 private:
     class Tuner;
 
+    static void* requireHost(const Memory& object);
     CUresult launch(Kernel& kernel, const WorkSize& grid, const WorkSize& block);
     CUresult copyToImage(const Image2D& image, const void* source, bool async);
     CUresult copy2D(CUDA_MEMCPY2D copyDesc, const Image2D& image, bool async);

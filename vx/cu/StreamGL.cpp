@@ -11,6 +11,12 @@
 namespace vx::cu {
 namespace {
 
+size_t boundTextureSize(GLenum dimension) {
+    GLint size = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, dimension, &size);
+    return size;
+}
+
 template <class Transfer>
 CUresult withBoundTexture(const Image2D& image, Transfer transfer) {
     VX_CHECK_GL();
@@ -25,6 +31,7 @@ CUresult withBoundTexture(const Image2D& image, Transfer transfer) {
 template <class Transfer>
 CUresult withMappedBuffer(const Buffer& buffer, GLbitfield access, Transfer transfer) {
     if (!glMapBufferRange) gl::startGlew();  // a test that draws nothing has no renderer that would have done it
+    VX_CHECK_GL();                           // an older error must not throw while the buffer is mapped
     glBindBuffer(GL_ARRAY_BUFFER, buffer.glObject);
     void* mapping = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(buffer.size), access);
     VX_CHECK_GL();
@@ -85,13 +92,19 @@ CUresult Stream::readBufferToGL(Buffer* buffer, bool async) {
 }
 
 CUresult Stream::readGLTexture(Image2D* image) {
-    void* host = image->requireHost();
-    return withBoundTexture(*image,
-                            [&](GLenum format, GLenum type) { glGetTexImage(GL_TEXTURE_2D, 0, format, type, host); });
+    void* host = requireHost(*image);
+    bool fits = false;
+    withBoundTexture(*image, [&](GLenum format, GLenum type) {
+        // OpenGL writes the whole texture, however little room there is.
+        fits = boundTextureSize(GL_TEXTURE_WIDTH) * boundTextureSize(GL_TEXTURE_HEIGHT) <= image->width * image->height;
+        if (fits) glGetTexImage(GL_TEXTURE_2D, 0, format, type, host);
+    });
+    if (!fits) VX_THROW("[Stream] Error: The OpenGL texture is larger than the image.");
+    return CUDA_SUCCESS;
 }
 
 CUresult Stream::writeGLTexture(Image2D* image) {
-    const void* host = image->requireHost();
+    const void* host = requireHost(*image);
     const auto width = static_cast<GLsizei>(image->width);
     const auto height = static_cast<GLsizei>(image->height);
     return withBoundTexture(*image, [&](GLenum format, GLenum type) {
@@ -100,13 +113,12 @@ CUresult Stream::writeGLTexture(Image2D* image) {
 }
 
 CUresult Stream::readGLBuffer(Buffer* buffer) {
-    void* host = buffer->requireHost();
+    void* host = requireHost(*buffer);
     return withMappedBuffer(*buffer, GL_MAP_READ_BIT, [&](void* mapping) { std::memcpy(host, mapping, buffer->size); });
 }
 
 CUresult Stream::writeGLBuffer(Buffer* buffer) {
-    const void* host = buffer->requireHost();
-    VX_CHECK_GL();
+    const void* host = requireHost(*buffer);
     return withMappedBuffer(*buffer, GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT,
                             [&](void* mapping) { std::memcpy(mapping, host, buffer->size); });
 }

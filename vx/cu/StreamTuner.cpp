@@ -24,7 +24,8 @@ std::vector<WorkSize> candidatesFor(Kernel& kernel, const WorkSize& global) {
 
 }  // namespace
 
-// Only launches are checked: a copy or a wait that fails shows in the next one.
+// Restores and waits are not checked: a fault of the device lasts, and shows in the next launch or in the caller's
+// wait.
 class Stream::Tuner {
 public:
     Tuner(Stream& stream, Kernel& kernel) : stream(stream), kernel(kernel) {}
@@ -34,7 +35,7 @@ public:
         logInfo("Tuning %s kernel", kernel.name);
         logInfo(kRule);
         const std::vector<WorkSize> wgsVec = candidatesFor(kernel, global);
-        backUpBuffers();
+        if (const CUresult status = backUpBuffers()) return status;
         cuStreamSynchronize(stream.stream);
 
         WorkSize bestWGS;
@@ -76,10 +77,13 @@ private:
         return status;
     }
 
-    void backUpBuffers() {
+    // A copy that failed would later be restored over the buffer's real contents.
+    CUresult backUpBuffers() {
         for (const Buffer* buffer : kernel.buffers) {
-            cuMemcpyDtoH(wuHostPtrs.emplace_back(buffer->size).data(), buffer->devicePtr, buffer->size);
+            void* copy = wuHostPtrs.emplace_back(buffer->size).data();
+            if (const CUresult status = cuMemcpyDtoH(copy, buffer->devicePtr, buffer->size)) return status;
         }
+        return CUDA_SUCCESS;
     }
 
     void restoreBuffers() {

@@ -52,6 +52,7 @@ void setTexture(GLint location, int unit, Texture2D& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
     VX_CHECK_GL();
     texture.bind();
+    glBindSampler(unit, 0);  // one that an earlier test has left there would stop the waves from repeating
     VX_CHECK_GL();
     glUniform1i(location, unit);
     VX_CHECK_GL();

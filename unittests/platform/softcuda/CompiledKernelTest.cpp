@@ -27,7 +27,7 @@ std::vector<uint32_t> randomWords(size_t count, unsigned seed) {
 class CompiledKernel : public testing::TestWithParam<int> {
 protected:
     static CUfunction kernel(const char* name) {
-        return kernelInFile(support::binDir() + "fixtures/samples_O" + std::to_string(GetParam()) + ".ptx", name);
+        return kernelInFile(support::fixtureDir() + "samples_O" + std::to_string(GetParam()) + ".ptx", name);
     }
 
     TestDevice device;

@@ -76,15 +76,15 @@ TEST_F(Calculator, GivesUnitNormalsThatWrapAtTheEdges) {
     const Texels normal = read(normals);
     const auto height = [&](int x, int z) { return double{image[(z + kN) % kN * kN + (x + kN) % kN][1]}; };
 
-    double worst = 0;
+    int wrong = 0;
     for (int i = 0; i < kPoints; ++i) {
         const int x = i % kN;
         const int z = i / kN;
         const double up[] = {height(x - 1, z) - height(x + 1, z), 2 * 2000.0 / kN, height(x, z - 1) - height(x, z + 1)};
         const double length = std::hypot(up[0], up[1], up[2]);
-        for (int c = 0; c < 3; ++c) worst = std::max(std::abs(normal[i][c] - up[c] / length), worst);
+        for (int c = 0; c < 3; ++c) wrong += !(std::abs(normal[i][c] - up[c] / length) < 1e-5);
     }
-    EXPECT_LT(worst, 1e-5);
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(Calculator, LaunchesFifteenKernelsAStepAndWaitsOnce) {

@@ -27,8 +27,7 @@ CUresult launchOneBlock(CUfunction function, unsigned, unsigned, unsigned, unsig
 }
 
 struct Faults : Test, support::GLContext, support::SoftwareDriver, Harness {
-    Faults() { fullLaunch = std::exchange(cuLaunchKernel, launchOneBlock); }
-    ~Faults() override { cuLaunchKernel = fullLaunch; }
+    Faults() { fullLaunch = shortened.original; }
 
     // Whatever its outcome, a test reports its begin and its end once, and gives back all that it took.
     std::string playChecked(DriverSpy& spy, zbf::TestBase* newTest = create_test_seaswell().test) {
@@ -50,6 +49,8 @@ struct Faults : Test, support::GLContext, support::SoftwareDriver, Harness {
         descriptor.env().setReadPath(dir.path("%s %n/"));
         return "%s %n/";
     }
+
+    const support::Swapped<drvbind::prototype::cuLaunchKernel> shortened{cuLaunchKernel, launchOneBlock};
 };
 
 struct DriverFaults : Faults, WithParamInterface<std::tuple<bool, bool>> {};
@@ -93,6 +94,19 @@ TEST_F(Faults, ATestMayBeDeletedWithoutTerminate) {
     }
     takeJournal();
     EXPECT_EQ(playChecked(), "OK");
+}
+
+TEST_F(Faults, AFailedInitEndsOnceAlsoIfTheHostRunsAndDeletesIt) {
+    set("warmup", "true");
+    DriverSpy spy;
+    const support::Swapped refusing(cuLaunchKernel, [](auto...) { return CUDA_ERROR_LAUNCH_FAILED; });
+    ASSERT_FALSE(adopt(create_test_seaswell().test).init());
+    test->run();
+    EXPECT_EQ(support::outcomeOf(test->resultJson()), std::string("FAILED: ") + DriverSpy::kInjectedText);
+    test.reset();
+    EXPECT_EQ(takeJournal(), "testBegin endTest");
+    EXPECT_THAT(spy.misaccounted(), IsEmpty());
+    EXPECT_EQ(support::liveObjectCount(), 0u);
 }
 
 TEST_F(Faults, EachFileMayBeMissingEmptyOrCutShort) {
@@ -161,7 +175,7 @@ TEST_F(Faults, TheDescriptorMayBeHostile) {
     const std::pair<std::string, Matcher<std::string>> cases[] = {
         {R"("version":"one")", "no result"},
         {"\"test_id\":\"\xFF\"", "no result"},
-        {R"("raw_config":)" + std::string(100000, '['), "no result"},
+        {R"("raw_config":)" + std::string(100000, '[') + std::string(100000, ']'), "no result"},
         {R"("version":-1e308,"test_id":"%s%n\u0000\ud83c\udf0a")", "OK"},
         {R"("env":[1])", "FAILED: FILE_OPEN_FAILED"},
         {R"("env":{"read_path":"%s%s%n"})", "FAILED: FILE_OPEN_FAILED"},
@@ -221,14 +235,12 @@ TEST_F(Faults, CancellationEndsTheRunAfterTheFrame) {
 }
 
 TEST_F(Faults, ManyTestsInARowLeaveNothingBehind) {
+    descriptor.env().setWidth(8);
+    descriptor.env().setHeight(8);
     for (int round = 0; round < 20; ++round) {
         set("noviz", round % 2 == 0 ? "true" : "false");
         set("interop", round % 4 < 2 ? "true" : "false");
         ASSERT_EQ(playChecked(), "OK");
     }
-    for (GLuint name = 1; name < 1000; ++name) {
-        ASSERT_FALSE(glIsTexture(name) || glIsBuffer(name) || glIsVertexArray(name) || glIsSampler(name) ||
-                     glIsShader(name) || glIsProgram(name) || glIsFramebuffer(name))
-            << name;
-    }
+    EXPECT_EQ(support::liveObjectCount(), 0u);
 }

@@ -20,6 +20,8 @@ constexpr char kAdd[] = R"(
     mul.wide.u32 %rd2, %r0, 8; add.u64 %rd2, %rd2, %rd0;
     ld.global.u64 %rd3, [%rd2]; add.u64 %rd3, %rd3, %rd1; st.global.u64 [%rd2], %rd3;)";
 
+decltype(cuLaunchKernel) fullLaunch = nullptr;
+
 struct Kernels : Test, support::CudaEnvironment {
     Kernels() { KernelArgs(&kernel).saveNext().add(buffer).add(&addend); }
 
@@ -79,13 +81,12 @@ TEST_F(Kernels, LaunchWholeBlocksWithTheValuesOfThatMoment) {
 }
 
 TEST_F(Kernels, TunerPicksTheFastestAndRestoresSavedBuffers) {
-    [[maybe_unused]] static decltype(cuLaunchKernel) launch;
-    launch = cuLaunchKernel;
+    fullLaunch = cuLaunchKernel;
     const support::Swapped slowed(
         cuLaunchKernel, [](CUfunction function, unsigned gx, unsigned gy, unsigned gz, unsigned bx, auto... rest) {
             // Far beyond the budget and any noise of the machine.
             if (bx != 64) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            return launch(function, gx, gy, gz, bx, rest...);
+            return fullLaunch(function, gx, gy, gz, bx, rest...);
         });
     check(stream.enqueueKernel(kernel, WorkSize(512), true));
 
@@ -117,4 +118,15 @@ TEST_F(Kernels, TunerStopsAtAFailedLaunch) {
     EXPECT_EQ(stream.enqueueKernel(kernel, WorkSize(512), true), CUDA_ERROR_INVALID_VALUE);
     EXPECT_EQ(kernel.localSize.dims(), 0u);
     EXPECT_THAT(log.lines, Not(Contains(AnyOf(StartsWith("WorkSize 64"), StartsWith("Best")))));
+}
+
+TEST_F(Kernels, TunerLeavesTheBuffersAloneWhenItsBackUpOrFirstTimedRunFails) {
+    for (const auto& [index, call] : {std::pair(0, "cuMemcpyDtoH"), {5, "cuLaunchKernel"}}) {
+        DriverSpy spy;
+        spy.failAt(index, false);
+        EXPECT_EQ(stream.enqueueKernel(kernel, WorkSize(512), true), CUDA_ERROR_LAUNCH_FAILED);
+        EXPECT_THAT(spy.calls.at(index), StrEq(call));
+        EXPECT_EQ(kernel.localSize.dims(), 0u);
+        EXPECT_THAT(download(), Each(100u));
+    }
 }

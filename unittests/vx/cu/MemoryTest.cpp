@@ -131,8 +131,24 @@ TEST_F(DeviceMemory, OpenGLBackedObjectsGoThereAndBack) {
         passThroughOpenGL(memory.createImage2D(&texture, stream, false, 0));
         EXPECT_EQ(inGL(texture, size), counting(size, 2));
     }
-    EXPECT_THAT(failureOf([&] { stream->readGLBuffer(memory.createBuffer(11, name, stream, false, 0)); }),
-                HasSubstr("GL_INVALID_VALUE"));
+}
+
+TEST_F(DeviceMemory, AnOpenGLObjectThatCannotBeReadIsAnError) {
+    const GLuint name = newGLBuffer(Bytes(10));
+    const auto readBytes = [&](size_t size) {
+        return failureOf([&] { stream->readGLBuffer(memory.createBuffer(size, name, stream, false, 0)); });
+    };
+    EXPECT_THAT(readBytes(11), HasSubstr("GL_INVALID_VALUE"));
+    glEnable(0);
+    EXPECT_THAT(readBytes(10), HasSubstr("GL_INVALID_ENUM"));
+    EXPECT_NO_THROW(stream->readGLBuffer(memory.createBuffer(10, name, stream, false, 0)));
+
+    const support::Swapped refusing(glMapBufferRange, [](auto...) -> void* { return nullptr; });
+    EXPECT_EQ(readBytes(10), "GL_MAP_FAILURE");
+
+    vx::gl::Texture2D texture(vx::RGBA8, {}, 8, 8);
+    Image2D smaller(0, vx::RGBA8, 2, 2, nullptr, texture.name, nullptr, false, false);
+    EXPECT_THAT(failureOf([&] { stream->enqueueWrite(&smaller, false); }), HasSubstr("larger than the image"));
 }
 
 TEST_F(DeviceMemory, SharedBuffersAreTheOpenGLStorage) {

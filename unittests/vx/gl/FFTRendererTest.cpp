@@ -149,6 +149,11 @@ TEST(FFTRenderer, DrawsTheSamePictureInEveryFrameUnderEveryVersion) {
         const std::vector<Pixel> first = ocean.frame();
         if (reference.empty()) reference = first;
         EXPECT_LT(shareThatDiffers(first, reference), 0.01);
+
+        GLuint leftOver = 0;
+        glGenSamplers(1, &leftOver);
+        glSamplerParameteri(leftOver, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindSampler(0, leftOver);
         EXPECT_EQ(shareThatDiffers(ocean.frame(), first), 0);
     }
 }

@@ -96,7 +96,7 @@ TEST(Renderer, FailsOnADamagedShaderAndLeavesNoObjectBehind) {
         std::filesystem::remove(path);
         EXPECT_EQ(failureOf(show), "FILE_OPEN_FAILED");
         std::filesystem::create_directory(path);
-        EXPECT_NE(failureOf(show), kNothingThrown);
+        EXPECT_EQ(failureOf(show), "FILE_OPEN_FAILED");
         std::filesystem::remove(path);
         dir.write("src_gl/" + name, text);
     }

@@ -45,23 +45,4 @@ inline void raiseInvalidEnum() {
     glEnable(0);
 }
 
-// The names that the context has given out and `is` (glIsTexture, say) still knows. A fresh context counts from 1.
-template <class Is>
-std::vector<GLuint> liveNames(Is is) {
-    constexpr GLuint kHighestName = 256;
-    std::vector<GLuint> names;
-    for (GLuint name = 1; name <= kHighestName; ++name) {
-        if (is(name)) names.push_back(name);
-    }
-    return names;
-}
-
-inline size_t liveObjectCount() {
-    size_t count = 0;
-    for (const auto is : {glIsTexture, glIsBuffer, glIsVertexArray, glIsSampler, glIsShader, glIsProgram}) {
-        count += liveNames(is).size();
-    }
-    return count;
-}
-
 }  // namespace support
