@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kBitDepth = 8;
 constexpr int kSignatureSize = 8;
+constexpr int kAllOptionalChunks = -1;
 
 struct Layout {
     int format;
@@ -149,6 +150,8 @@ Image readPNG(const std::string& relPath, bool flipRows) {
     codec.guarded([&] {
         png_set_read_fn(codec.png, stream.get(), readCallback);
         png_set_sig_bytes(codec.png, kSignatureSize);
+        // Only the pixels matter, and libpng would allocate whatever length a text chunk claims.
+        png_set_keep_unknown_chunks(codec.png, PNG_HANDLE_CHUNK_NEVER, nullptr, kAllOptionalChunks);
         png_read_info(codec.png, codec.info);
     });
 

@@ -27,6 +27,16 @@ TEST(NumberTexts, AreRightAlignedAndNeverCut) {
     EXPECT_EQ(vx::toString(-12), "-12");
 }
 
+TEST(NumberTexts, IgnoreTheHostsLocale) {
+    struct Grouped : std::numpunct<char> {
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new Grouped));
+    EXPECT_EQ(vx::toString(1234u, 4, '0'), "1234");
+    EXPECT_EQ((zol::format("%s") % 25000).str(), "25000");
+    std::locale::global(before);
+}
+
 TEST(Stopwatch, AddsUpClosedIntervals) {
     vx::Stopwatch watch;
     for (const unsigned least : {5, 10}) {

@@ -11,6 +11,10 @@
 #include "vx/base/PNM.h"
 #include "vx/base/ResourcePaths.h"
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 using namespace std::string_literals;
 using support::failureOf;
 using support::pngFile;
@@ -71,8 +75,19 @@ TEST_F(ImageFiles, RefusesWhatItCannotRead) {
     }
     // In 32 bits this header's byte count would be 262144, the length of one row.
     EXPECT_THROW(read(pngFile(65536, 16385, 8, 6, "") + std::string(5 << 20, 0)), std::length_error);
+}
+
+TEST_F(ImageFiles, ASmallFileCannotClaimGigabytes) {
+    const size_t headerEnd = 33;
+    const std::string longText = pngFile(1, 1, 8, 0, "").substr(0, headerEnd) + support::bigEndian(0x63000003) + "tEXt";
+    EXPECT_THAT(failureOf<std::runtime_error>([&] { read(longText); }), HasSubstr("cut short"));
     EXPECT_THAT(failureOf<std::length_error>([&] { read(pngFile(23170, 23170, 8, 6, "")); }), HasSubstr("too small"));
-    EXPECT_NO_THROW(read(pngFile(4095, 4096, 8, 0, std::string(4096 * 4096, 0))));
+    EXPECT_NO_THROW(read(pngFile(4095, 4096, 8, 0, std::string(4096 * 4096, 0)))) << "as well packed as can be";
+#ifndef _WIN32
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    EXPECT_LT(usage.ru_maxrss, 1 << 20) << "KiB";
+#endif
 }
 
 TEST_F(ImageFiles, AFileCutShortAnywhereInItsPixelsIsAnError) {
