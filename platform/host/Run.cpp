@@ -47,7 +47,7 @@ public:
         }
         running = false;
         setTest(nullptr);
-        window.releaseCurrent();
+        window.leaveThread();
         return outcome;
     }
 

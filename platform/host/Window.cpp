@@ -97,7 +97,7 @@ bool Window::createContext(const zbf::Environment& env) {
     }
     SDL_GL_SetSwapInterval(env.graphics().config().vsync() ? 1 : 0);
     SDL_GL_GetDrawableSize(window, &frame.width, &frame.height);
-    releaseCurrent();
+    SDL_GL_MakeCurrent(window, nullptr);
     return true;
 }
 
@@ -113,8 +113,9 @@ void Window::makeCurrent() {
     SDL_GL_MakeCurrent(window, context);
 }
 
-void Window::releaseCurrent() {
+void Window::leaveThread() {
     SDL_GL_MakeCurrent(window, nullptr);
+    SDL_TLSCleanup();  // SDL does this by itself only for the threads that it has started
 }
 
 void Window::swapBuffers() {

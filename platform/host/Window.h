@@ -25,7 +25,8 @@ public:
 
     void makeCurrent() override;
     void swapBuffers() override;
-    void releaseCurrent();
+    // The last call of the test's thread.
+    void leaveThread();
 
     // Handles the pending events, and tells whether one of them asks to close the window.
     bool closeRequested();

@@ -48,4 +48,9 @@ std::string TempDir::write(const std::string& name, const std::string& bytes) co
     return path(name);
 }
 
+void TempDir::copyData(const std::string& name) const {
+    // With a separator at its end, mingw would not find the folder.
+    fs::copy(fs::path(dataDir()).parent_path(), path(name), fs::copy_options::recursive);
+}
+
 }  // namespace support

@@ -27,6 +27,9 @@ public:
     // Creates the folders on the way, and returns the file's path.
     std::string write(const std::string& name, const std::string& bytes) const;
 
+    // Makes the entry a copy of the build's read path.
+    void copyData(const std::string& name) const;
+
 private:
     std::string root;
 };

@@ -30,8 +30,8 @@ CUresult withBoundTexture(const Image2D& image, Transfer transfer) {
 
 template <class Transfer>
 CUresult withMappedBuffer(const Buffer& buffer, GLbitfield access, Transfer transfer) {
-    if (!glMapBufferRange) gl::startGlew();  // a test that draws nothing has no renderer that would have done it
-    VX_CHECK_GL();                           // an older error must not throw while the buffer is mapped
+    gl::ensureGlew();
+    VX_CHECK_GL();  // an older error must not throw while the buffer is mapped
     glBindBuffer(GL_ARRAY_BUFFER, buffer.glObject);
     void* mapping = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(buffer.size), access);
     VX_CHECK_GL();

@@ -61,6 +61,10 @@ void requireEntryPoints() {
     }
 }
 
+void ensureGlew() {
+    if (!glMapBufferRange) startGlew();
+}
+
 bool isContextES() {
     return contextVersion().find("OpenGL ES") != std::string::npos;
 }

@@ -8,6 +8,9 @@ namespace vx::gl {
 // No context, or a missing entry point, is a vx::Exception. Pending OpenGL errors stay pending.
 void startGlew();
 
+// The same, unless it has been done: a test that draws nothing has no renderer that would have.
+void ensureGlew();
+
 // Throws a vx::Exception that names the first entry point that the module calls and GLEW has not resolved.
 void requireEntryPoints();
 

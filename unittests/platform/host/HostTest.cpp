@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <filesystem>
 
 #include "unittests/platform/host/HostProgram.h"
 #include "unittests/support/Files.h"
@@ -85,7 +84,7 @@ TEST_F(Host, DrawsTheOceanAndPrintsOnlyTheResult) {
 }
 
 TEST_F(Host, DrawsTheSameWithoutVersionsAndFromAnotherReadPath) {
-    std::filesystem::copy(support::dataDir(), dir.path("read path"), std::filesystem::copy_options::recursive);
+    dir.copyData("read path");
     dir.write("out/seaswell-results.jsonl", "");
     descriptor.env().setReadPath("read path");
     descriptor.env().setWritePath("out");
@@ -161,7 +160,7 @@ TEST_F(Host, SaysInOneLineWhatWentWrong) {
 }
 
 TEST_F(Host, PrintsTheResultAlsoWhenAKernelsFaultSpoilsTheTeardown) {
-    std::filesystem::copy(support::dataDir(), dir.path("data"), std::filesystem::copy_options::recursive);
+    dir.copyData("data");
     dir.write("data/src_cu/ocean/fftradix_v75_m64_cc53.ptx", R"(.version 6.0 .target sm_52 .address_size 64
         .entry fftRadix8LDS512() { .reg .b64 %null; mov.u64 %null, 0; st.global.u64 [%null], %null; ret; })");
     descriptor.env().setReadPath("data");

@@ -45,7 +45,7 @@ struct Faults : Test, support::GLContext, support::SoftwareDriver, Harness {
 
     // Makes the read path a copy that a case may damage. Its name is a trap for every format.
     std::string copyReadPath() {
-        fs::copy(support::dataDir(), dir.path("%s %n"), fs::copy_options::recursive);
+        dir.copyData("%s %n");
         descriptor.env().setReadPath(dir.path("%s %n/"));
         return "%s %n/";
     }
