@@ -60,24 +60,25 @@ struct DriverFaults : Faults, WithParamInterface<std::tuple<bool, bool>> {};
 TEST_P(DriverFaults, EachCallMayFail) {
     const auto [interop, forGood] = GetParam();
     set("interop", interop ? "true" : "false");
-    const std::string injected = DriverSpy::kInjectedText;
+    const std::vector<std::string> calls = [&] {
+        DriverSpy spy;
+        EXPECT_EQ(playChecked(spy), "OK");
+        return spy.calls;
+    }();
+    ASSERT_THAT(calls, Contains("cuCtxDestroy"));
+    RecordProperty("calls", static_cast<int>(calls.size()));
 
-    for (size_t index = 0;; ++index) {
+    // Only a failure in the teardown leaves the run itself valid.
+    const size_t teardown = std::find(calls.begin(), calls.end(), "cuMemFree") - calls.begin();
+    for (size_t index = 0; index < calls.size(); ++index) {
+        SCOPED_TRACE(std::to_string(index) + ", " + calls[index]);
         {
             DriverSpy spy;
             spy.failAt(index, forGood);
-            const std::string outcome = playChecked(spy);
-            if (spy.calls.size() <= index) {
-                RecordProperty("calls", static_cast<int>(index));
-                EXPECT_EQ(outcome, "OK");
-                break;
-            }
-            // Only a failure in the teardown leaves the run itself valid.
-            const auto teardown = std::find(spy.calls.begin(), spy.calls.end(), "cuMemFree") - spy.calls.begin();
-            const std::string expected = static_cast<ptrdiff_t>(index) < teardown ? "FAILED: " : "OK, then ";
-            EXPECT_THAT(outcome, StartsWith(expected + injected)) << index << ", " << spy.calls[index];
+            const std::string expected = index < teardown ? "FAILED: " : "OK, then ";
+            EXPECT_THAT(playChecked(spy), StartsWith(expected + DriverSpy::kInjectedText));
         }
-        ASSERT_EQ(playChecked(), "OK") << "after call " << index;
+        ASSERT_EQ(playChecked(), "OK");
     }
 }
 
