@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "drvbind/Loader.h"
-#include "unittests/platform/softcuda/TestDevice.h"
+#include "unittests/softcuda/TestDevice.h"
 #include "vx/cu/Environment.h"
 
 namespace support {

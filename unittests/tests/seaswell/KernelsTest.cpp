@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "unittests/platform/softcuda/TestDevice.h"
+#include "unittests/softcuda/TestDevice.h"
 #include "unittests/support/Files.h"
 #include "unittests/tests/seaswell/DirectSum.h"
 

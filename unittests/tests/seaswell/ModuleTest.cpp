@@ -7,7 +7,7 @@
 
 #include "platform/win32/Win32.h"
 #include "tests/seaswell/CU_FFTCalculator.h"
-#include "unittests/platform/softcuda/TestDevice.h"
+#include "unittests/softcuda/TestDevice.h"
 #include "unittests/support/GLContext.h"
 #include "unittests/tests/seaswell/DirectSum.h"
 #include "unittests/tests/seaswell/Harness.h"

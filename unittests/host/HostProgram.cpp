@@ -1,0 +1,31 @@
+#include "unittests/host/HostProgram.h"
+
+#include <Poco/Pipe.h>
+#include <Poco/PipeStream.h>
+#include <Poco/Process.h>
+#include <Poco/StreamCopier.h>
+
+#include <csignal>
+#include <future>
+
+Finished runHost(const std::vector<std::string>& arguments, const std::string& directory, [[maybe_unused]] int signal) {
+    Poco::Pipe output, errors;
+    const Poco::ProcessHandle process =
+        Poco::Process::launch(HOST_FILE, arguments, directory, nullptr, &output, &errors);
+
+    Finished finished{};
+    auto outputRead = std::async(std::launch::async, [&] {
+        Poco::PipeInputStream stream(output);
+        Poco::StreamCopier::copyToString(stream, finished.output);
+    });
+    Poco::PipeInputStream stream(errors);
+    for (std::string line; std::getline(stream, line);) {
+        finished.errors += line + "\n";
+#ifndef _WIN32
+        if (signal != 0 && line == "VX_FFTHost::appRun") kill(process.id(), signal);
+#endif
+    }
+    outputRead.get();
+    finished.code = process.wait();
+    return finished;
+}
