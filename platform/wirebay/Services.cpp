@@ -1,5 +1,6 @@
 #include "platform/wirebay/Services.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/zolbase_core/JsonValue.h"
@@ -19,6 +20,14 @@ std::string journalLine(const char* event, const char* key, const std::string& t
     std::string line;
     entry.toString(line, false);
     return line + '\n';
+}
+
+// As after a write that was cut short. A pipe or a device has no size, and is never read.
+bool endsInMidLine(const std::string& path) {
+    std::error_code noSize;
+    if (std::filesystem::file_size(path, noSize) == 0 || noSize) return false;
+    std::ifstream file(path, std::ios::binary);
+    return file.seekg(-1, std::ios::end).get() != '\n';
 }
 
 }  // namespace
@@ -51,7 +60,7 @@ const std::string& Services::lastError() const {
 
 Status Services::append(const char* event, const char* key, const std::string& text) {
     std::ofstream file(journal, std::ios::binary | std::ios::app);
-    file << journalLine(event, key, text);
+    file << (endsInMidLine(journal) ? "\n" : "") + journalLine(event, key, text);
     file.close();
     error = file ? "" : "cannot write the journal '" + journal + "'";
     return Status(error.empty());

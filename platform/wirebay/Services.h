@@ -26,7 +26,7 @@ public:
     void setUp(const std::string& journalPath);
     bool initialized() const;
 
-    // Good only when the line was written and flushed.
+    // Good only when the record was written and flushed, on a line of its own.
     Status testBegin(const std::string& descriptorJson);
     Status endTest(const std::string& resultJson);
 

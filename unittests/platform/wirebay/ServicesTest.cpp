@@ -17,6 +17,15 @@ TEST(ResultsService, AppendsOneJsonLineForEachReport) {
 )");
 }
 
+TEST(ResultsService, StartsANewLineAfterAWriteThatWasCutShort) {
+    const support::TempDir dir;
+    wirebay::Services& services = wirebay::Services::instance();
+    const std::string earlier = "{}\n{\"event\":\"endT";
+    services.setUp(dir.write("journal", earlier));
+    EXPECT_TRUE(services.testBegin("1").good());
+    EXPECT_EQ(support::readFile(dir.path("journal")), earlier + "\n{\"event\":\"testBegin\",\"descriptor\":1}\n");
+}
+
 TEST(ResultsService, RefusesWhatItCouldNotWrite) {
     const support::TempDir dir;
     wirebay::Services& services = wirebay::Services::instance();
