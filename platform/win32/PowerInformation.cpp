@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -25,18 +26,36 @@ ULONG readThousands(const fs::path& file) {
     return static_cast<ULONG>(readFirst<uint64_t>(file) / 1000);
 }
 
-std::vector<ULONG> readCpuInfoMhz(const fs::path& root) {
-    std::vector<ULONG> clocks;
+// By the kernel's number of the processor.
+std::map<ULONG, ULONG> readCpuInfoMhz(const fs::path& root) {
+    std::map<ULONG, ULONG> clocks;
     std::ifstream file(root / "proc/cpuinfo");
+    ULONG id = 0;
     for (std::string line; std::getline(file, line);) {
-        if (line.rfind("cpu MHz", 0) != 0) continue;
         std::istringstream value(line.substr(line.find(':') + 1));
         value.imbue(std::locale::classic());
         double mhz = 0;
-        value >> mhz;
-        clocks.push_back(static_cast<ULONG>(std::lround(mhz)));
+        if (line.rfind("processor", 0) == 0 && value >> id) clocks[id] = 0;
+        if (line.rfind("cpu MHz", 0) == 0 && value >> mhz) clocks[id] = static_cast<ULONG>(std::lround(mhz));
     }
     return clocks;
+}
+
+// The kernel's numbers of `count` processors. Those that are offline leave gaps, as in "0-3,6".
+std::vector<ULONG> readOnlineIds(const fs::path& root, ULONG count) {
+    std::vector<ULONG> ids;
+    std::ifstream list(root / "sys/devices/system/cpu/online");
+    list.imbue(std::locale::classic());
+    for (ULONG first = 0; list >> first; list.ignore()) {
+        ULONG last = first;
+        if (list.peek() == '-') list.ignore() >> last;
+        for (ULONG id = first; id <= last && ids.size() < count; ++id) ids.push_back(id);
+    }
+    if (ids.empty()) {
+        for (const auto& entry : readCpuInfoMhz(root)) ids.push_back(entry.first);
+    }
+    while (ids.size() < count) ids.push_back(ids.empty() ? 0 : ids.back() + 1);
+    return ids;
 }
 
 void addBattery(SYSTEM_BATTERY_STATE& state, const fs::path& supply) {
@@ -53,17 +72,18 @@ void addBattery(SYSTEM_BATTERY_STATE& state, const fs::path& supply) {
 
 std::vector<PROCESSOR_POWER_INFORMATION> readProcessors(const fs::path& root, ULONG count) {
     std::vector<PROCESSOR_POWER_INFORMATION> processors(count);
-    std::vector<ULONG> cpuInfoMhz;
+    const std::vector<ULONG> ids = readOnlineIds(root, count);
+    std::map<ULONG, ULONG> cpuInfoMhz;
     for (ULONG i = 0; i < count; ++i) {
         PROCESSOR_POWER_INFORMATION& processor = processors[i];
-        const fs::path cpufreq = root / "sys/devices/system/cpu" / ("cpu" + std::to_string(i)) / "cpufreq";
+        const fs::path cpufreq = root / "sys/devices/system/cpu" / ("cpu" + std::to_string(ids[i])) / "cpufreq";
         processor.Number = i;
         processor.CurrentMhz = readThousands(cpufreq / "scaling_cur_freq");
         processor.MaxMhz = readThousands(cpufreq / "cpuinfo_max_freq");
         if (processor.CurrentMhz == 0) {
             // Virtual machines have no cpufreq.
             if (cpuInfoMhz.empty()) cpuInfoMhz = readCpuInfoMhz(root);
-            if (i < cpuInfoMhz.size()) processor.CurrentMhz = cpuInfoMhz[i];
+            processor.CurrentMhz = cpuInfoMhz[ids[i]];
         }
         if (processor.MaxMhz == 0) processor.MaxMhz = processor.CurrentMhz;
         processor.MhzLimit = processor.MaxMhz;

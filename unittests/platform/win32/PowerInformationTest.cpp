@@ -17,6 +17,23 @@ TEST(PowerInformation, TakesClocksFromCpufreqAndElseFromCpuinfo) {
     EXPECT_EQ(processors[2].CurrentMhz, 0u);
 }
 
+TEST(PowerInformation, ShowsEachOnlineProcessorOnce) {
+    for (const char* online : {"0,2-3,6\n", ""}) {
+        const support::TempDir root;
+        root.write("sys/devices/system/cpu/online", online);
+        root.write("sys/devices/system/cpu/cpu2/cpufreq/scaling_cur_freq", "2002000\n");
+        root.write("sys/devices/system/cpu/cpu6/cpufreq/scaling_cur_freq", "2006000\n");
+        std::string cpuInfo;
+        for (const std::string id : {"0", "2", "3", "6"})
+            cpuInfo += "processor\t: " + id + "\ncpu MHz\t\t: 100" + id + ".0\n\n";
+        root.write("proc/cpuinfo", cpuInfo);
+
+        std::vector<ULONG> clocks;
+        for (const auto& processor : win32::readProcessors(root.path(), 4)) clocks.push_back(processor.CurrentMhz);
+        EXPECT_EQ(clocks, (std::vector<ULONG>{1000, 2002, 1003, 2006})) << online;
+    }
+}
+
 TEST(PowerInformation, AddsUpTheBatteriesThatPowerTheMachine) {
     const support::TempDir root;
     EXPECT_EQ(win32::readBattery(root.path()).MaxCapacity, 0u);
