@@ -11,6 +11,7 @@
     X(CUDA_ERROR_PROFILER_NOT_INITIALIZED, 6)         \
     X(CUDA_ERROR_PROFILER_ALREADY_STARTED, 7)         \
     X(CUDA_ERROR_PROFILER_ALREADY_STOPPED, 8)         \
+    X(CUDA_ERROR_STUB_LIBRARY, 34)                    \
     X(CUDA_ERROR_NO_DEVICE, 100)                      \
     X(CUDA_ERROR_INVALID_DEVICE, 101)                 \
     X(CUDA_ERROR_INVALID_IMAGE, 200)                  \
@@ -31,6 +32,9 @@
     X(CUDA_ERROR_PEER_ACCESS_UNSUPPORTED, 217)        \
     X(CUDA_ERROR_INVALID_PTX, 218)                    \
     X(CUDA_ERROR_INVALID_GRAPHICS_CONTEXT, 219)       \
+    X(CUDA_ERROR_NVLINK_UNCORRECTABLE, 220)           \
+    X(CUDA_ERROR_JIT_COMPILER_NOT_FOUND, 221)         \
+    X(CUDA_ERROR_UNSUPPORTED_PTX_VERSION, 222)        \
     X(CUDA_ERROR_INVALID_SOURCE, 300)                 \
     X(CUDA_ERROR_FILE_NOT_FOUND, 301)                 \
     X(CUDA_ERROR_SHARED_OBJECT_SYMBOL_NOT_FOUND, 302) \
@@ -59,6 +63,8 @@
     X(CUDA_ERROR_LAUNCH_FAILED, 719)                  \
     X(CUDA_ERROR_NOT_PERMITTED, 800)                  \
     X(CUDA_ERROR_NOT_SUPPORTED, 801)                  \
+    X(CUDA_ERROR_SYSTEM_DRIVER_MISMATCH, 803)         \
+    X(CUDA_ERROR_COMPAT_NOT_SUPPORTED_ON_DEVICE, 804) \
     X(CUDA_ERROR_UNKNOWN, 999)
 
 // A newer driver returns codes that are not listed, so the type holds any int.

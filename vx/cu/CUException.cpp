@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "vx/base/Log.h"
+
 namespace vx::cu {
 namespace {
 
@@ -17,17 +19,30 @@ bool isNamed(unsigned code) {
                        [code](const auto& range) { return range.first <= code && code <= range.last; });
 }
 
+// Empty for a code that we do not know.
+std::string enumeratorOf(CUresult result) {
+#define NAME_OF(name, value) \
+    case name: return #name;
+    switch (result) { DRVBIND_RESULTS(NAME_OF) }
+#undef NAME_OF
+    return "";
+}
+
 }  // namespace
 
 CUException::CUException(const std::string& errorName, std::string file, unsigned line)
     : Exception("CUDA error: [" + errorName + "]", std::move(file), line) {}
 
 std::string cuResultName(const CUresult& result) {
-#define NAME_OF(name, value) \
-    case name: return #name;
-    switch (isNamed(result) ? result : CUDA_ERROR_UNKNOWN) { DRVBIND_RESULTS(NAME_OF) }
-#undef NAME_OF
-    return "CUDA_ERROR_UNKNOWN";
+    return enumeratorOf(isNamed(result) ? result : CUDA_ERROR_UNKNOWN);
+}
+
+void throwCUResult(CUresult result, const char* file, unsigned line) {
+    if (!isNamed(result)) {
+        const std::string name = enumeratorOf(result);
+        logError("The CUDA driver returned %s%s", static_cast<int>(result), name.empty() ? "" : " (" + name + ")");
+    }
+    throw CUException(cuResultName(result), file, line);
 }
 
 }  // namespace vx::cu

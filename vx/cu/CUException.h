@@ -16,9 +16,12 @@ public:
 // The enumerator's name for the codes of the table, and "CUDA_ERROR_UNKNOWN" for all others.
 std::string cuResultName(const CUresult& result);
 
+// A code that the exception's text cannot name goes to the log first.
+[[noreturn]] void throwCUResult(CUresult result, const char* file, unsigned line);
+
 // Throws CUException unless `result` is CUDA_SUCCESS.
 inline void checkCUResult(const CUresult& result, const char* file, unsigned line) {
-    if (result != CUDA_SUCCESS) throw CUException(cuResultName(result), file, line);
+    if (result != CUDA_SUCCESS) throwCUResult(result, file, line);
 }
 
 }  // namespace vx::cu

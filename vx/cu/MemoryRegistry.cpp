@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "vx/base/Log.h"
+
 namespace vx::cu {
 
 MemoryRegistry::~MemoryRegistry() noexcept(false) {
@@ -39,7 +41,13 @@ Image2D* MemoryRegistry::createImage2D(ImageFormat format, size_t width, size_t 
 
 Image2D* MemoryRegistry::createImage2D(ImageFormat format, size_t width, size_t height, unsigned glObject, void* host,
                                        Stream* stream, bool interop, unsigned flags) {
-    return create<Image2D>(flags, format, width, height, host, glObject, stream, interop, /*deviceOnly=*/false);
+    try {
+        return create<Image2D>(flags, format, width, height, host, glObject, stream, interop, /*deviceOnly=*/false);
+    } catch (const CUException&) {
+        // Drivers refuse with many codes, none of which tells this. seaswell-host looks for the line.
+        if (interop && glObject != 0) logError("Cannot share a texture with OpenGL");
+        throw;
+    }
 }
 
 Image2D* MemoryRegistry::createImage2D(ImageFormat format, size_t width, size_t height, void* host, Stream* stream) {

@@ -32,6 +32,17 @@ TEST(CUException, NamesThe48CodesOfItsTable) {
     }
 }
 
+TEST(CUException, LogsTheCodesThatItsTextCannotName) {
+    const support::LogCapture log;
+    for (const int code : {2, 34, 222, 803, 999, -7})
+        EXPECT_THROW(VX_CHECK_CU(static_cast<CUresult>(code)), CUException);
+    EXPECT_THAT(log.errors,
+                ElementsAre("The CUDA driver returned 34 (CUDA_ERROR_STUB_LIBRARY)",
+                            "The CUDA driver returned 222 (CUDA_ERROR_UNSUPPORTED_PTX_VERSION)",
+                            "The CUDA driver returned 803 (CUDA_ERROR_SYSTEM_DRIVER_MISMATCH)",
+                            "The CUDA driver returned 999 (CUDA_ERROR_UNKNOWN)", "The CUDA driver returned -7"));
+}
+
 TEST(Environment, CreatesEachContextOnceAndMakesItCurrentWhenAsked) {
     const support::SoftwareDriver driver;
     DriverSpy spy;
