@@ -20,6 +20,7 @@ public:
 
     std::unique_ptr<zbf::TestBase> createTest() const;
     bool usesSoftwareDriver() const { return software; }
+    bool usesSystemDriver() const { return driver && !software; }
 
 private:
     Library driver;

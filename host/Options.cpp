@@ -14,8 +14,8 @@ std::optional<Options> parseOptions(int argc, char** argv) {
         ->type_name("KEY=JSON")
         ->allow_extra_args(false);
     app.add_option("--driver", options.driver, "The CUDA driver; auto takes the system's if there is one")
-        ->type_name("")
-        ->check(CLI::IsMember({"auto", "system", "software"}));
+        ->type_name("auto|system|software")
+        ->check(CLI::Validator(CLI::IsMember({"auto", "system", "software"})).description(""));
     app.add_option("--screenshot", options.screenshot, "Saves the last frame as PNG")->type_name("FILE");
     app.add_option("--journal", options.journal,
                    "The results journal (default: seaswell-results.jsonl in the write path)")

@@ -24,8 +24,15 @@ ProgressLine::~ProgressLine() {
 void ProgressLine::show(unsigned frames, double seconds) {
     if (!onTerminal) return;
     const std::lock_guard lock(mutex);
-    width = std::fprintf(stderr, "\rframes shown: %u, seconds: %.1f ", frames, seconds);
+    // The cursor rests at the start, so that the terminal's echo of Ctrl-C falls on what is overwritten next.
+    width = std::fprintf(stderr, "\rframes shown: %u, seconds: %.1f \r", frames, seconds);
     std::fflush(stderr);
+}
+
+void ProgressLine::coverEcho() {
+    if (!onTerminal) return;
+    const std::lock_guard lock(mutex);
+    std::fputc('\r', stderr);
 }
 
 void ProgressLine::erase() {

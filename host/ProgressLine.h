@@ -13,6 +13,8 @@ public:
     ~ProgressLine();
 
     void show(unsigned frames, double seconds);
+    // Lets the next line take the place of the "^C" that the terminal has printed.
+    void coverEcho();
 
 private:
     void erase();

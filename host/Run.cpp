@@ -1,5 +1,10 @@
 #include "host/Run.h"
 
+#include <unistd.h>
+#ifndef _WIN32
+#include <poll.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -7,9 +12,12 @@
 #include <cstdlib>
 #include <future>
 #include <mutex>
+#include <string_view>
+#include <utility>
 
 #include "host/Failure.h"
 #include "host/ProgressLine.h"
+#include "host/Say.h"
 
 namespace host {
 namespace {
@@ -22,10 +30,22 @@ constexpr std::chrono::seconds kPatience(1);
 
 std::atomic<Clock::time_point> firstSignal = Clock::time_point::max();
 
+// For a signal handler, which may use neither the log nor a stream. On a terminal the line covers the progress line.
+[[noreturn]] void forceExit() {
+#ifndef _WIN32
+    pollfd errors = {STDERR_FILENO, POLLOUT, 0};
+    if (poll(&errors, 1, 0) != 1) std::_Exit(kCancelled);  // a full pipe must not hold this exit up
+#endif
+    std::string_view line = "\rseaswell-host: ended by another signal, without a result\n";
+    if (!isatty(STDERR_FILENO)) line.remove_prefix(1);
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, line.data(), line.size());
+    std::_Exit(kCancelled);
+}
+
 void onSignal(int number) {
     // The test looks at its cancel flag only between frames, which never come on a driver that hangs.
     const Clock::time_point now = Clock::now();
-    if (now - kPatience > firstSignal.load()) std::_Exit(kCancelled);
+    if (now - kPatience > firstSignal.load()) forceExit();
     firstSignal = std::min(firstSignal.load(), now);
     std::signal(number, onSignal);  // Windows has just reset it
 }
@@ -81,8 +101,10 @@ private:
 void catchSignals() {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
-#ifdef SIGPIPE
-    std::signal(SIGPIPE, SIG_IGN);  // a reader that has gone is a failed write, to be reported as such
+#ifndef _WIN32
+    // A reader that has gone, or a limit on the size of files, is a failed write, to be reported as such.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
 #endif
 }
 
@@ -92,9 +114,14 @@ Outcome runTest(const Module& module, const std::string& descriptorJson, Window&
     auto outcome = std::async(std::launch::async, [&] { return runner.drive(module, descriptorJson, window); });
 
     bool closed = false;
+    bool signalled = false;
     while (outcome.wait_for(kPollInterval) != std::future_status::ready) {
         closed |= window.closeRequested();
-        if (closed || firstSignal.load() != Clock::time_point::max()) runner.cancel();
+        if (firstSignal.load() != Clock::time_point::max() && !std::exchange(signalled, true)) {
+            progress.coverEcho();
+            say("cancelling after the warm-up or this frame; another Ctrl-C loses the result");
+        }
+        if (closed || signalled) runner.cancel();
         if (runner.running) {
             progress.show(window.framesPresented(),
                           std::chrono::duration<double>(Clock::now() - runner.runStart).count());

@@ -6,11 +6,19 @@
 #include <algorithm>
 
 #include "host/Failure.h"
+#include "host/XErrors.h"
 
 namespace host {
 namespace {
 
 constexpr int kOldestES = 3;
+
+// Above this, some versions of SDL refuse the window and others silently cut it down.
+constexpr int kLongestSide = 16384;
+
+Failure noContext(const std::string& reason) {
+    return {kCannotStart, "no OpenGL context as the descriptor asks: " + reason};
+}
 
 bool hasDisplay() {
 #ifdef _WIN32
@@ -59,10 +67,36 @@ void requestFramebuffer(const zbf::Config& config) {
     }
 }
 
+bool takesScreenSize(const zbf::Environment& env) {
+    return env.graphics().fullscreen() && std::min(env.width(), env.height()) == 0;
+}
+
+SDL_Window* createWindow(const zbf::Environment& env) {
+    SDL_Rect area = {0, 0, env.width(), env.height()};
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (takesScreenSize(env)) {
+        if (SDL_GetDisplayBounds(0, &area) != 0) return nullptr;
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    } else if (env.graphics().fullscreen()) {
+        flags |= SDL_WINDOW_FULLSCREEN;
+    }
+    return SDL_CreateWindow("seaswell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags);
+}
+
+std::string currentRenderer() {
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 }  // namespace
 
 Window::Window(const zbf::Environment& env, bool keepFrames) : keepFrames(keepFrames) {
+    if (std::max(env.width(), env.height()) > kLongestSide)
+        throw noContext("a side of the window is above " + std::to_string(kLongestSide));
+
     SDL_SetMainReady();
+    catchXErrors();
     // A display that is named may still be out of reach.
     const bool onDisplay = hasDisplay() && SDL_VideoInit(nullptr) == 0;
     if (onDisplay || SDL_VideoInit("offscreen") == 0) {
@@ -71,7 +105,7 @@ Window::Window(const zbf::Environment& env, bool keepFrames) : keepFrames(keepFr
             if (createContext(env)) return;
         }
     }
-    throw Failure(kCannotStart, std::string("no OpenGL context as the descriptor asks: ") + SDL_GetError());
+    throw noContext(SDL_GetError());
 }
 
 // SDL itself stays up until the program ends: OpenGL drivers do not expect to be unloaded.
@@ -86,15 +120,18 @@ bool Window::createContext(const zbf::Environment& env) {
     requestFramebuffer(env.graphics().config());
     if (SDL_GL_LoadLibrary(nullptr) != 0) return false;
 
-    const Uint32 flags = SDL_WINDOW_OPENGL | (env.graphics().fullscreen() ? SDL_WINDOW_FULLSCREEN : 0);
-    window =
-        SDL_CreateWindow("seaswell", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, env.width(), env.height(), flags);
-    if (!window) return false;
-    context = SDL_GL_CreateContext(window);
+    window = createWindow(env);
+    context = window ? SDL_GL_CreateContext(window) : nullptr;
     if (!context) {
-        SDL_DestroyWindow(window);
+        const std::string reason = SDL_GetError();
+        if (window) SDL_DestroyWindow(window);
+        // On X, SDL chooses between GLX and EGL as it loads the library, and the next version may need the other.
+        // Offscreen there is only EGL, so the driver is spared the unloading.
+        if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0) SDL_GL_UnloadLibrary();
+        SDL_SetError("%s", reason.c_str());
         return false;
     }
+    renderer = currentRenderer();
     SDL_GL_SetSwapInterval(env.graphics().config().vsync() ? 1 : 0);
     SDL_GL_GetDrawableSize(window, &frame.width, &frame.height);
     SDL_GL_MakeCurrent(window, nullptr);
@@ -104,7 +141,7 @@ bool Window::createContext(const zbf::Environment& env) {
 // The module writes its shaders for the last version in the list, and fills a view of the size that it is told.
 void Window::describe(zbf::Environment& env) const {
     env.graphics().versions().assign(api.major() > 0 ? 1 : 0, api);
-    if (env.width() <= 0 || env.height() <= 0) return;
+    if (std::min(env.width(), env.height()) <= 0 && !takesScreenSize(env)) return;
     env.setWidth(frame.width);
     env.setHeight(frame.height);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <string>
 
 #include "frameworks/zbfkit/HostServices.h"
 #include "frameworks/zbfkit/schemas/Environment.h"
@@ -22,6 +23,7 @@ public:
 
     // Puts the version and the size that were granted in the place of those that were asked for.
     void describe(zbf::Environment& env) const;
+    const std::string& rendererName() const { return renderer; }
 
     void makeCurrent() override;
     void swapBuffers() override;
@@ -41,6 +43,7 @@ private:
     zbf::ApiDefinition api;
     SDL_Window* window = nullptr;
     void* context = nullptr;
+    std::string renderer;
     bool keepFrames;
     Frame frame;
     std::atomic<unsigned> frames = 0;

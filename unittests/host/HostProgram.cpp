@@ -5,13 +5,13 @@
 #include <Poco/Process.h>
 #include <Poco/StreamCopier.h>
 
-#include <csignal>
 #include <future>
 
-Finished runHost(const std::vector<std::string>& arguments, const std::string& directory, [[maybe_unused]] int signal) {
+Finished runHost(const std::vector<std::string>& arguments, const std::string& directory,
+                 const Surroundings& surroundings) {
     Poco::Pipe output, errors;
     const Poco::ProcessHandle process =
-        Poco::Process::launch(HOST_FILE, arguments, directory, nullptr, &output, &errors);
+        Poco::Process::launch(HOST_FILE, arguments, directory, nullptr, &output, &errors, surroundings.variables);
 
     Finished finished{};
     auto outputRead = std::async(std::launch::async, [&] {
@@ -21,9 +21,7 @@ Finished runHost(const std::vector<std::string>& arguments, const std::string& d
     Poco::PipeInputStream stream(errors);
     for (std::string line; std::getline(stream, line);) {
         finished.errors += line + "\n";
-#ifndef _WIN32
-        if (signal != 0 && line == "VX_FFTHost::appRun") kill(process.id(), signal);
-#endif
+        if (surroundings.onErrorLine) surroundings.onErrorLine(line, static_cast<int>(process.id()));
     }
     outputRead.get();
     finished.code = process.wait();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,7 +9,16 @@ struct Finished {
     int code;
     std::string output;
     std::string errors;
+
+    // The end of `errors`, from the last line that the host itself said.
+    std::string closingLine() const { return errors.substr(errors.rfind("seaswell-host: ")); }
 };
 
-// Runs seaswell-host in `directory`. A signal other than 0 is sent to it when its frame loop begins.
-Finished runHost(const std::vector<std::string>& arguments, const std::string& directory, int signal = 0);
+struct Surroundings {
+    std::map<std::string, std::string> variables;  // set on top of this process's own
+    std::function<void(const std::string& line, int processId)> onErrorLine;
+};
+
+// Runs seaswell-host in `directory`.
+Finished runHost(const std::vector<std::string>& arguments, const std::string& directory,
+                 const Surroundings& surroundings);
