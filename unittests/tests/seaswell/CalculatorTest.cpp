@@ -2,44 +2,16 @@
 
 #include <thread>
 
-#include "tests/seaswell/CU_FFTCalculator.h"
 #include "unittests/support/DriverSpy.h"
-#include "unittests/support/Files.h"
 #include "unittests/support/GLContext.h"
 #include "unittests/support/SoftwareDriver.h"
-#include "unittests/tests/seaswell/DirectSum.h"
-#include "vx/base/ResourcePaths.h"
-#include "vx/gl/Texture2D.h"
+#include "unittests/tests/seaswell/Sea.h"
 
 using namespace testing;
 
 namespace {
 
-struct Calculator : Test, support::GLContext, support::CudaEnvironment {
-    void start(bool interop) {
-        vx::ResourcePaths::instance()->readPath = support::dataDir();
-        calculator.setTargets(&displacement, &normals);
-        calculator.setupSpectrum(kN);
-        calculator.init(interop);
-    }
-
-    void frame(float t) {
-        calculator.acquireImages();
-        calculator.simulate(t);
-        calculator.releaseImages();
-        calculator.transferImages();
-    }
-
-    static Texels read(vx::gl::Texture2D& texture) {
-        Texels texels(kPoints);
-        texture.read(texels.data());
-        return texels;
-    }
-
-    vx::gl::Texture2D displacement{vx::RGBA32F, {}, kN, kN};
-    vx::gl::Texture2D normals{vx::RGBA32F, {}, kN, kN};
-    CU_FFTCalculator calculator;
-};
+struct Calculator : Test, support::GLContext, support::CudaEnvironment, Sea {};
 
 // Its steps take the time that they are told to.
 struct Timed final : VX_FFTCalculator {
@@ -59,14 +31,7 @@ struct Timed final : VX_FFTCalculator {
 }  // namespace
 
 TEST_F(Calculator, GivesTheSumOfItsWavesAlsoLateInARun) {
-    start(true);
-    frame(100);
-    const Texels image = read(displacement);
-    for (const int channel : {0, 1, 2}) {
-        const double error = seaError(image, channel, calculator, 100);
-        EXPECT_LE(error, 1e-4) << channel;
-        RecordProperty("error" + std::to_string(channel), PrintToString(error));
-    }
+    expectTheSumOfItsWaves();
 }
 
 TEST_F(Calculator, GivesUnitNormalsThatWrapAtTheEdges) {

@@ -13,6 +13,9 @@ namespace {
 
 std::string steps;  // what the host template has asked of the two classes below
 
+// For each time that the calculator held the images, how long that was without getting and returning them.
+std::vector<double> heldMs;
+
 void note(const std::string& step) {
     steps += step + " ";
 }
@@ -26,8 +29,18 @@ struct NotingCalculator {
         note("calibrate" + std::to_string(target));
         batchCount = 3;
     }
-    void acquireImages() { note("acquire"); }
-    void releaseImages() { note("release"); }
+    void acquireImages() {
+        note("acquire");
+        vx::TestBaseVX::sleepMs(2);
+        held.reset();
+        held.start();
+    }
+    void releaseImages() {
+        held.stop();
+        heldMs.push_back(held.elapsedUs() / 1000.0);
+        note("release");
+        vx::TestBaseVX::sleepMs(2);
+    }
     void transferImages() { note("transfer"); }
     void simulate(float t) {
         note("t" + PrintToString(t));
@@ -35,6 +48,7 @@ struct NotingCalculator {
     }
 
     int batchCount = 1;
+    vx::Stopwatch held;
 };
 
 struct NotingRenderer {
@@ -52,6 +66,7 @@ struct NotingRenderer {
 struct FrameLoop : Test, Harness {
     FrameLoop() {
         steps.clear();
+        heldMs.clear();
         onSwap = [] { note("swap"); };
     }
 
@@ -75,6 +90,10 @@ TEST_F(FrameLoop, ScoresOnlyTheTimeOfTheSimulation) {
     const std::vector<double>& times = group.charts().at(0).values().at(0).values();
     const double computeMs = times.at(0) + times.at(1);
     EXPECT_NEAR(2 * 3 * 1000 / group.results()[0].score(), computeMs - 0.5, 0.51);
+    // However busy the machine, the timed region lies within the holding. The warm-up was the first to hold.
+    constexpr double kRoundingMs = 0.01;
+    for (const size_t frame : {0, 1})
+        EXPECT_THAT(times.at(frame), AllOf(Gt(4), Lt(heldMs.at(frame + 1) + kRoundingMs)));
     EXPECT_EQ(group.results()[0].unit(), "iterations/sec");
 }
 
